@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grid/engine.h"
+
+namespace peldo {
+
+void Engine::Chargefond() {}
+void Engine::init() {}
+
+} // namespace peldo

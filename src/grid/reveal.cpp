@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grid/engine.h"
+
+namespace peldo {
+
+void Engine::Timer1Timer() {}
+
+} // namespace peldo

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message panel and the results list.
+#include "grid/engine.h"
+
+namespace peldo {
+
+void Engine::alert(bool record, const QString& text)
+{
+    m_controls.setText(Ctl::RxLabel1, text);
+    m_controls.setVisible(Ctl::RxLabel3, record);
+    if (record)
+        m_controls.addItem(Ctl::ListBox3, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
+    m_controls.setVisible(Ctl::qvlPanel1, true);
+}
+
+void Engine::GradBtn3Click()
+{
+    m_controls.setVisible(Ctl::qvlPanel1, false);
+}
+
+void Engine::GradBtn10Click()
+{
+    const int selected = m_controls.selectedIndex(Ctl::ListBox3);
+    if (selected >= 0)
+        m_controls.removeItem(Ctl::ListBox3, selected);
+}
+
+} // namespace peldo

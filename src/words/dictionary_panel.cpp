@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dictionary panel: the dictionary's size and the deletion of added words.
+#include "grid/engine.h"
+
+namespace peldo {
+
+void Engine::GradBtn7Click()
+{
+    int words = int(m_controls.items(Ctl::ListBox2).size());
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
+        words += m_etat.nbmots[std::size_t(length)];
+    m_controls.setText(Ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement: ") +
+                                         QString::number(words) + QStringLiteral(" mots"));
+    m_controls.setVisible(Ctl::Panel2, !m_controls.isVisible(Ctl::Panel2));
+}
+
+void Engine::GradBtn6Click()
+{
+    const int selected = m_controls.selectedIndex(Ctl::ListBox2);
+    if (selected >= 0)
+        m_controls.removeItem(Ctl::ListBox2, selected);
+}
+
+} // namespace peldo

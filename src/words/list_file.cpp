@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/list_file.h"
+
+#include "words/code_page.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace peldo {
+
+QStringList splitListText(QByteArrayView bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes = bytes.first(nul);
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.append(decodeCp1252(bytes.sliced(start, i - start)));
+            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < bytes.size())
+        lines.append(decodeCp1252(bytes.sliced(start)));
+    return lines;
+}
+
+QByteArray joinListText(const QStringList& lines, int* replaced)
+{
+    QByteArray bytes;
+    int total = 0;
+    for (const QString& line : lines) {
+        int misses = 0;
+        bytes += encodeCp1252(line, &misses);
+        bytes += "\r\n";
+        total += misses;
+    }
+    if (replaced)
+        *replaced = total;
+    return bytes;
+}
+
+ListFileContent readListFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {ListFileStatus::Missing, {}};
+    QFile file(path);
+    if (!info.isFile() || info.size() > kMaxListFileBytes || !file.open(QIODevice::ReadOnly))
+        return {ListFileStatus::Unreadable, {}};
+    const QByteArray bytes = file.read(kMaxListFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxListFileBytes)
+        return {ListFileStatus::Unreadable, {}};
+    return {ListFileStatus::Read, splitListText(bytes)};
+}
+
+bool writeListFile(const QString& path, const QStringList& lines, QString* error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = joinListText(lines);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+} // namespace peldo

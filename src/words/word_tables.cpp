@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/word_tables.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace peldo {
+
+WordTable::WordTable(int length) : m_length(length), m_letters(std::size_t(kTableSlots) * std::size_t(length)) {}
+
+QByteArrayView WordTable::slot(int index) const
+{
+    if (index < 0 || index >= m_stored)
+        return {};
+    return QByteArrayView(m_letters.data() + std::size_t(index) * std::size_t(m_length), m_length);
+}
+
+bool WordTable::append(QByteArrayView word)
+{
+    if (isFull() || word.size() != m_length)
+        return false;
+    std::memcpy(slotData(m_stored), word.data(), std::size_t(m_length));
+    ++m_stored;
+    return true;
+}
+
+int WordTable::indexOf(QByteArrayView word, int lastSlot) const
+{
+    if (word.size() != m_length || m_stored == 0)
+        return -1;
+    const int last = std::min(lastSlot, m_stored - 1);
+    const char* p = m_letters.data();
+    const std::size_t len = std::size_t(m_length);
+    // Every word has at least five letters: compare the first four as one integer before the rest.
+    std::uint32_t head;
+    std::memcpy(&head, word.data(), sizeof head);
+    for (int i = 0; i <= last; ++i, p += len) {
+        std::uint32_t candidate;
+        std::memcpy(&candidate, p, sizeof candidate);
+        if (candidate == head && std::memcmp(p + 4, word.data() + 4, len - 4) == 0)
+            return i;
+    }
+    return -1;
+}
+
+WordTables::WordTables()
+    : m_tables{WordTable(5), WordTable(6), WordTable(7), WordTable(8), WordTable(9), WordTable(10)}
+{
+}
+
+// Streams the first line of a file into a table without holding the whole file in memory.
+class DictionaryFileReader {
+public:
+    DictionaryFileReader(WordTable& table, int& compteur) : m_table(table), m_compteur(compteur) {}
+
+    DictionaryLoad read(QFile& file)
+    {
+        constexpr qint64 kChunk = 64 * 1024;
+        char buffer[kChunk];
+        for (;;) {
+            const qint64 got = file.read(buffer, kChunk);
+            if (got < 0)
+                return fail();
+            if (got == 0)
+                return DictionaryLoad::Loaded;
+            if (!take(buffer, std::size_t(got)))
+                return DictionaryLoad::Loaded;
+        }
+    }
+
+private:
+    // Returns false once the first line has ended or the table is full.
+    bool take(const char* bytes, std::size_t count)
+    {
+        const std::size_t len = std::size_t(m_table.m_length);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte == 13 || byte == 26)
+                return false;
+            m_word[m_filled++] = char(std::uint8_t(byte - decalage));
+            if (m_filled == len) {
+                m_table.append(QByteArrayView(m_word, qsizetype(len)));
+                m_compteur = m_table.stored();
+                m_filled = 0;
+                if (m_table.isFull())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    DictionaryLoad fail()
+    {
+        m_table.clear();
+        m_compteur = 0;
+        return DictionaryLoad::Unreadable;
+    }
+
+    WordTable& m_table;
+    int& m_compteur;
+    char m_word[kMaxWordLength] = {};
+    std::size_t m_filled = 0;
+};
+
+DictionaryLoad loadDictionaryFile(const QString& path, WordTable& table, int& compteur)
+{
+    if (!QFileInfo(path).isFile())
+        return DictionaryLoad::Missing;
+    compteur = 0;
+    table.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DictionaryLoad::Unreadable;
+    return DictionaryFileReader(table, compteur).read(file);
+}
+
+} // namespace peldo

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "words/dictionary_format.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace peldo {
+
+// The words of one length, in file order, in a fixed block of kTableSlots slots allocated once.
+// Slots past the stored words read as the empty text.
+class WordTable {
+public:
+    explicit WordTable(int length = kMinWordLength);
+
+    int length() const { return m_length; }
+    int stored() const { return m_stored; }
+    bool isFull() const { return m_stored >= kTableSlots; }
+
+    QByteArrayView slot(int index) const;
+    // Stores a word of exactly length() bytes in the next slot; refused when full or of another length.
+    bool append(QByteArrayView word);
+    void clear() { m_stored = 0; }
+
+    // First slot in 0..lastSlot whose word equals `word` byte for byte, or -1. Slot 0 is always compared.
+    int indexOf(QByteArrayView word, int lastSlot) const;
+
+private:
+    friend class DictionaryFileReader;
+    char* slotData(int index) { return m_letters.data() + std::size_t(index) * std::size_t(m_length); }
+
+    int m_length;
+    int m_stored = 0;
+    std::vector<char> m_letters;
+};
+
+// `mots`: one table per word length 5..10.
+class WordTables {
+public:
+    WordTables();
+    WordTable& operator[](int length) { return m_tables.at(std::size_t(length - kMinWordLength)); }
+    const WordTable& operator[](int length) const { return m_tables.at(std::size_t(length - kMinWordLength)); }
+
+private:
+    std::array<WordTable, kMaxWordLength - kMinWordLength + 1> m_tables;
+};
+
+enum class DictionaryLoad { Loaded, Missing, Unreadable };
+
+// Loads the first line of a dictionary file into `table` (which is emptied first) and sets `compteur`
+// to the number of words stored. Stops at the table's capacity. A missing file leaves everything as it was;
+// a file that cannot be opened or read stores nothing and leaves `compteur` at 0.
+DictionaryLoad loadDictionaryFile(const QString& path, WordTable& table, int& compteur);
+
+} // namespace peldo

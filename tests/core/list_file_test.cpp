@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/code_page.h"
+#include "words/list_file.h"
+#include "words/sorted_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace peldo {
+namespace {
+
+struct SplitCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class ListSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ListSplit, splitsAtEveryKindOfLineEnd)
+{
+    EXPECT_EQ(splitListText(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListSplit,
+    ::testing::Values(SplitCase{"crlf", "ARBRE\r\nTERRE\r\n", {"ARBRE", "TERRE"}},
+                      SplitCase{"lfOnly", "ARBRE\nTERRE\n", {"ARBRE", "TERRE"}},
+                      SplitCase{"crOnly", "ARBRE\rTERRE", {"ARBRE", "TERRE"}},
+                      SplitCase{"lastLineWithoutEnd", "ARBRE\r\nTERRE", {"ARBRE", "TERRE"}},
+                      SplitCase{"emptyLineIsAnEntry", "ARBRE\r\n\r\nTERRE\r\n", {"ARBRE", "", "TERRE"}},
+                      SplitCase{"lfThenCrIsTwoEnds", "ARBRE\n\rTERRE", {"ARBRE", "", "TERRE"}},
+                      SplitCase{"nulEndsTheText", QByteArray("ARBRE\r\nTE\0RRE\r\nX", 16), {"ARBRE", "TE"}},
+                      SplitCase{"emptyFile", "", {}},
+                      SplitCase{"accentsAreCodePage1252", "Le 13/12/2001 JOUEUR 2 \xe0 r\xe9" "alis\xe9\r\n",
+                                {QString::fromUtf8("Le 13/12/2001 JOUEUR 2 à réalisé")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListFile, writesEveryEntryWithCrLfAndReadsItBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores.frd"));
+    const QStringList lines = {QString::fromUtf8("Le 02/01/2002 JOUEUR 1 à realisé 100 points en 2 grilles"), "",
+                               QString::fromUtf8("Œuvre €")};
+    ASSERT_TRUE(writeListFile(path, lines));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith("grilles\r\n\r\n\x8c" "uvre \x80\r\n"));
+    EXPECT_EQ(bytes.count('\xe0'), 1); // "à" is one byte
+    const ListFileContent back = readListFile(path);
+    EXPECT_EQ(back.status, ListFileStatus::Read);
+    EXPECT_EQ(back.lines, lines);
+}
+
+TEST(ListFile, emptyListGivesAnEmptyFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ajouts.frd"));
+    ASSERT_TRUE(writeListFile(path, {}));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(readListFile(path).status, ListFileStatus::Read);
+    EXPECT_TRUE(readListFile(path).lines.isEmpty());
+}
+
+TEST(ListFile, failedWriteKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ajouts.frd"));
+    ASSERT_TRUE(writeListFile(path, {"ARBRE"}));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString error;
+    const bool written = writeListFile(path, {"TERRE", "TARTE"}, &error);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (written)
+        GTEST_SKIP() << "running with rights that write anywhere";
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readListFile(path).lines, QStringList{"ARBRE"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ajouts.frd"});
+}
+
+// A write that runs out of room (here: a file size limit, which binds every user) leaves the old file whole.
+TEST(ListFile, writeThatRunsOutOfRoomKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores.frd"));
+    ASSERT_TRUE(writeListFile(path, {"ARBRE"}));
+    const QStringList big(2000, QStringLiteral("Le 13/12/2001 JOUEUR 1 a realise 100 points en 2 grilles"));
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    QString error;
+    const bool written = writeListFile(path, big, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readListFile(path).lines, QStringList{"ARBRE"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"scores.frd"});
+}
+
+TEST(ListFile, missingUnreadableAndHugeFiles)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(readListFile(dir.filePath(QStringLiteral("none.frd"))).status, ListFileStatus::Missing);
+    EXPECT_EQ(readListFile(dir.path()).status, ListFileStatus::Unreadable);
+    const QString huge = dir.filePath(QStringLiteral("huge.frd"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMaxListFileBytes + 1)); // sparse: no real disk use
+    file.close();
+    EXPECT_EQ(readListFile(huge).status, ListFileStatus::Unreadable);
+}
+
+TEST(CodePage, everyByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all.append(char(b));
+    int replaced = -1;
+    EXPECT_EQ(encodeCp1252(decodeCp1252(all), &replaced), all);
+    EXPECT_EQ(replaced, 0);
+}
+
+TEST(CodePage, charactersOutsideTheCodePageBecomeVisibleQuestionMarks)
+{
+    int replaced = 0;
+    EXPECT_EQ(encodeCp1252(QString::fromUtf8("ŁUKASZ 😀 é"), &replaced), QByteArray("?UKASZ ? \xe9"));
+    EXPECT_EQ(replaced, 2);
+}
+
+TEST(SortedList, ignoresCaseAndKeepsDuplicates)
+{
+    QStringList list;
+    for (const QString& s : {QStringLiteral("TERRE"), QStringLiteral("arbre"), QStringLiteral("ARBRE"),
+                             QStringLiteral(""), QStringLiteral("Bol"), QStringLiteral("TERRE")})
+        list.insert(sortedInsertIndex(list, s), s);
+    EXPECT_EQ(list, (QStringList{"", "arbre", "ARBRE", "Bol", "TERRE", "TERRE"}));
+    EXPECT_LT(compareListEntries(QStringLiteral("Le 02/01/2002 X"), QStringLiteral("Le 13/12/2001 X")), 0);
+}
+
+} // namespace
+} // namespace peldo

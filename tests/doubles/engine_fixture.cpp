@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/engine_fixture.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace peldo::testing {
+namespace {
+
+QByteArray greyBackgroundJpeg()
+{
+    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    picture.fill(QColor(90, 90, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+} // namespace
+
+EngineRig::EngineRig()
+{
+    static const QByteArray background = greyBackgroundJpeg();
+    engine.etat().imagefond.setData(background);
+}
+
+void EngineRig::setWords(int length, const QStringList& words)
+{
+    WordTable& table = engine.etat().mots[length];
+    table.clear();
+    for (const QString& w : words)
+        table.append(w.toLatin1());
+    engine.etat().nbmots[std::size_t(length)] = table.stored();
+}
+
+void EngineRig::drawNext(const QString& word)
+{
+    const WordTable& table = engine.etat().mots[int(word.size())];
+    const int index = table.indexOf(word.toLatin1(), table.stored() - 1);
+    Q_ASSERT(index >= 0);
+    platform.draws.push_back(index);
+}
+
+void EngineRig::type(const QString& letters)
+{
+    for (QChar c : letters)
+        engine.FormKeyDown(c == QLatin1Char('\b') ? kKeyBackspace : c.toUpper().unicode());
+}
+
+int EngineRig::runReveal(int limit)
+{
+    int ticks = 0;
+    while (controls.isEnabled(Ctl::Timer1) && ticks < limit) {
+        engine.Timer1Timer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+} // namespace peldo::testing

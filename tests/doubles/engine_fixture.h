@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "doubles/fake_controls.h"
+#include "doubles/fake_platform.h"
+#include "doubles/recording_sound_device.h"
+#include "grid/engine.h"
+
+#include <QStringList>
+
+namespace peldo::testing {
+
+// An engine wired to doubles, with small word tables and a plain grey background.
+struct EngineRig {
+    EngineRig();
+
+    // Replaces the table of a length with these words (and sets its count).
+    void setWords(int length, const QStringList& words);
+    // Draws `word` as the next secret (it must be in its table).
+    void drawNext(const QString& word);
+    // Types a word's letters one key at a time.
+    void type(const QString& letters);
+    // Runs reveal ticks while the reveal timer runs, at most `limit` of them; returns how many ran.
+    int runReveal(int limit = 40);
+
+    FakeControls controls;
+    FakePlatform platform;
+    RecordingSoundDevice sound;
+    CuePlayer cues{sound};
+    Engine engine{controls, platform, cues};
+};
+
+} // namespace peldo::testing

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "grid/controls.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <random>
+
+namespace peldo::testing {
+
+// The desktop as a script: queued random draws and answers, recorded boxes and beeps.
+class FakePlatform : public Platform {
+public:
+    void reseedRandom() override { ++reseeds; }
+    int randomBelow(int n) override;
+    QString shortDate() const override { return date; }
+    void beep() override { ++beeps; }
+    bool confirm(const QString& text) override;
+    void message(const QString& text) override { messages.append(text); }
+    void closeWindow() override { ++closes; }
+
+    // Draws to return next (each taken modulo n); seeded pseudo-random ones once they run out.
+    std::deque<int> draws;
+    std::deque<bool> answers; // replies to confirm(); "No" once they run out
+    QString date = QStringLiteral("13/12/2001");
+    QStringList questions;
+    QStringList messages;
+    int reseeds = 0;
+    int beeps = 0;
+    int closes = 0;
+
+private:
+    std::mt19937 m_generator{12345};
+};
+
+} // namespace peldo::testing
