@@ -26,23 +26,39 @@ bool WordTable::append(QByteArrayView word)
     return true;
 }
 
-int WordTable::indexOf(QByteArrayView word, int lastSlot) const
+namespace {
+
+// Compares words of one length with two overlapping loads, a head and a tail, and no call:
+// four-byte loads cover five to eight letters, eight-byte loads cover eight to ten.
+template <typename Chunk>
+int scanForWord(const char* slots, int count, std::size_t length, const char* word)
 {
-    if (word.size() != m_length || m_stored == 0)
-        return -1;
-    const int last = std::min(lastSlot, m_stored - 1);
-    const char* p = m_letters.data();
-    const std::size_t len = std::size_t(m_length);
-    // Every word has at least five letters: compare the first four as one integer before the rest.
-    std::uint32_t head;
-    std::memcpy(&head, word.data(), sizeof head);
-    for (int i = 0; i <= last; ++i, p += len) {
-        std::uint32_t candidate;
-        std::memcpy(&candidate, p, sizeof candidate);
-        if (candidate == head && std::memcmp(p + 4, word.data() + 4, len - 4) == 0)
+    Chunk head;
+    Chunk tail;
+    std::memcpy(&head, word, sizeof head);
+    std::memcpy(&tail, word + length - sizeof tail, sizeof tail);
+    const char* p = slots;
+    for (int i = 0; i < count; ++i, p += length) {
+        Chunk h;
+        Chunk t;
+        std::memcpy(&h, p, sizeof h);
+        std::memcpy(&t, p + length - sizeof t, sizeof t);
+        if (h == head && t == tail)
             return i;
     }
     return -1;
+}
+
+} // namespace
+
+int WordTable::indexOf(QByteArrayView word, int lastSlot) const
+{
+    if (word.size() != m_length || m_stored == 0 || lastSlot < 0)
+        return -1;
+    const int count = std::min(lastSlot, m_stored - 1) + 1;
+    const std::size_t length = std::size_t(m_length);
+    return length >= 8 ? scanForWord<std::uint64_t>(m_letters.data(), count, length, word.data())
+                       : scanForWord<std::uint32_t>(m_letters.data(), count, length, word.data());
 }
 
 WordTables::WordTables()
