@@ -72,6 +72,8 @@ private:
     Board m_board;
     // A proposal is being submitted (the add-word question may be open): the clocks hold back meanwhile.
     bool m_submitting = false;
+    // A Super Partie was lost on time: its solution stays on the board and no grid follows until a new start.
+    bool m_timedGameLost = false;
 
     friend class EngineTestAccess;
 };

@@ -16,6 +16,11 @@ void Engine::alert(bool record, const QString& text)
 void Engine::GradBtn3Click()
 {
     m_controls.setVisible(Ctl::qvlPanel1, false);
+    // A grid that ended while the message showed was held back; the running game gets it now.
+    // A lost Super Partie is over even though its button still reads "Stopper".
+    const bool running = m_controls.text(Ctl::button1) != QStringLiteral("Commencer");
+    if (running && m_etat.longueur == 0 && !m_timedGameLost)
+        init();
 }
 
 void Engine::GradBtn10Click()

@@ -18,6 +18,8 @@ int FakePlatform::randomBelow(int n)
 bool FakePlatform::confirm(const QString& text)
 {
     questions.append(text);
+    if (whileConfirming)
+        whileConfirming();
     if (answers.empty())
         return false;
     const bool answer = answers.front();

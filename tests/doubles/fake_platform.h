@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <random>
 
 namespace peldo::testing {
@@ -24,6 +25,7 @@ public:
     // Draws to return next (each taken modulo n); seeded pseudo-random ones once they run out.
     std::deque<int> draws;
     std::deque<bool> answers; // replies to confirm(); "No" once they run out
+    std::function<void()> whileConfirming; // runs inside confirm(), as events do while a modal box is open
     QString date = QStringLiteral("13/12/2001");
     QStringList questions;
     QStringList messages;

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window as it stands after start-up, with a small dictionary of six-letter words (the default length).
+#pragma once
+
+#include "doubles/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace peldo::testing {
+
+inline const QStringList kSixLetterWords = {"ARBRES", "BATEAU", "CHEVAL", "DANSER", "ETOILE", "FLEURS"};
+
+class MatchRig : public EngineRig {
+public:
+    MatchRig()
+    {
+        setWords(6, kSixLetterWords);
+        // Start-up hides the message panel.
+        controls.setVisible(Ctl::qvlPanel1, false);
+    }
+
+    EtatJeu& etat() { return engine.etat(); }
+    QString text(Ctl c) const { return controls.text(c); }
+    bool running(Ctl timer) const { return controls.isEnabled(timer); }
+
+    void choosePlayers(Ctl mode) { controls.setChecked(mode, true); }
+    void chooseTimed(int words, int minutes)
+    {
+        controls.setChecked(Ctl::RadioButton5, true);
+        engine.grise();
+        controls.setValue(Ctl::SpinEdit1, words);
+        controls.setValue(Ctl::SpinEdit4, minutes);
+    }
+    void limitWordTime(int seconds)
+    {
+        controls.setChecked(Ctl::CheckBox1, true);
+        controls.setValue(Ctl::SpinEdit3, seconds);
+    }
+
+    // "Commencer" with `secret` as the first grid's word; `firstPlayerDraw` is used by two-player games.
+    void start(const QString& secret, int firstPlayerDraw = 1)
+    {
+        if (!controls.isChecked(Ctl::RadioButton1))
+            platform.draws.push_back(firstPlayerDraw);
+        drawNext(secret);
+        engine.Button1Click();
+    }
+
+    // Proposes a word and reveals it to the end of its row (and of the solution row that may follow).
+    void propose(const QString& word, const QString& nextSecret = QString())
+    {
+        if (!nextSecret.isEmpty())
+            drawNext(nextSecret);
+        type(word);
+        runReveal();
+    }
+    void find(const QString& nextSecret = QString())
+    {
+        propose(QString::fromLatin1(etat().motcherche), nextSecret);
+    }
+    // Six wrong (refused) proposals: the solution is shown and the grid ends.
+    void fail(const QString& nextSecret = QString())
+    {
+        const QString wrong = QStringLiteral("ZZZZZZ");
+        for (int row = 1; row < 6; ++row)
+            propose(wrong);
+        propose(wrong, nextSecret);
+    }
+
+    void tickGameClock(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            engine.horlogeTimer();
+    }
+    void tickWordClock(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            engine.Timer2Timer();
+    }
+
+    int countCue(int cue) const
+    {
+        const std::vector<int> played = sound.cues();
+        return int(std::count(played.begin(), played.end(), cue));
+    }
+};
+
+} // namespace peldo::testing
