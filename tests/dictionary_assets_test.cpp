@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The six shipped dictionary files, loaded through the game's own loader.
+#include "words/word_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef PELDO_SOURCE_DIR
+#error "PELDO_SOURCE_DIR must name the source tree, whose assets/ holds the dictionary files"
+#endif
+
+namespace peldo {
+namespace {
+
+QString assetPath(int length)
+{
+    return QStringLiteral(PELDO_SOURCE_DIR "/assets/") + QChar(dictionaryFileLetter(length))
+        + QStringLiteral(".frd");
+}
+
+// Loaded once: the files are large and only read.
+class ShippedDictionary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_tables = std::make_unique<WordTables>();
+        for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+            int compteur = -1;
+            s_loads[length - kMinWordLength] = loadDictionaryFile(assetPath(length), (*s_tables)[length], compteur);
+            s_compteurs[length - kMinWordLength] = compteur;
+        }
+    }
+    static void TearDownTestSuite() { s_tables.reset(); }
+
+    static const WordTable& table(int length) { return (*s_tables)[length]; }
+
+    static bool contains(const std::string& word)
+    {
+        const int length = int(word.size());
+        if (length < kMinWordLength || length > kMaxWordLength)
+            return false;
+        const WordTable& t = table(length);
+        return t.stored() > 0 && t.indexOf(QByteArrayView(word.data(), length), t.stored() - 1) >= 0;
+    }
+
+    static inline std::unique_ptr<WordTables> s_tables;
+    static inline DictionaryLoad s_loads[kMaxWordLength - kMinWordLength + 1] = {};
+    static inline int s_compteurs[kMaxWordLength - kMinWordLength + 1] = {};
+};
+
+struct LengthRange {
+    int length;
+    int least;
+    int most;
+};
+
+class ShippedTable : public ShippedDictionary, public ::testing::WithParamInterface<LengthRange> {};
+
+TEST_P(ShippedTable, loadsWholeAndClean)
+{
+    const LengthRange r = GetParam();
+    const WordTable& t = table(r.length);
+    ASSERT_EQ(s_loads[r.length - kMinWordLength], DictionaryLoad::Loaded) << assetPath(r.length).toStdString();
+    EXPECT_EQ(s_compteurs[r.length - kMinWordLength], t.stored());
+    EXPECT_GE(t.stored(), r.least);
+    EXPECT_LE(t.stored(), r.most);
+    // One line of whole words: no line end, no short group, nothing past the capacity.
+    EXPECT_EQ(QFileInfo(assetPath(r.length)).size(), qint64(t.stored()) * r.length);
+
+    QSet<QByteArray> seen;
+    for (int i = 0; i < t.stored(); ++i) {
+        const QByteArray word = t.slot(i).toByteArray();
+        for (char c : word)
+            ASSERT_TRUE(c >= 'A' && c <= 'Z') << "slot " << i << ": " << word.toStdString();
+        ASSERT_FALSE(seen.contains(word)) << "twice: " << word.toStdString();
+        seen.insert(word);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ShippedTable,
+                         ::testing::Values(LengthRange{5, 3000, 7000}, LengthRange{6, 6000, 13000},
+                                           LengthRange{7, 9000, 20001}, LengthRange{8, 10000, 20001},
+                                           LengthRange{9, 10000, 20001}, LengthRange{10, 9000, 20001}),
+                         [](const auto& info) { return "length" + std::to_string(info.param.length); });
+
+TEST_F(ShippedDictionary, totalIsAboutSeventyThousand)
+{
+    int total = 0;
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
+        total += table(length).stored();
+    EXPECT_GE(total, 65000);
+    EXPECT_LE(total, 72000);
+}
+
+// Everyday words of every length: singular and plural, masculine and feminine, infinitives,
+// present and past participles (all four forms), invariable words, and a few everyday words
+// that no frequency list knows.
+TEST_F(ShippedDictionary, everydayWordsArePresent)
+{
+    const std::vector<std::string> words = {
+        "ARBRE",      "TABLE",      "POMME",      "CHIEN",      "FLEUR",      "ECOLE",     "VERTE",
+        "BELLE",      "PRISE",      "ALLEE",      "ELUES",      "FINIS",      "ORTIE",     "MAISON",
+        "JARDIN",     "CHEVAL",     "BELLES",     "MANGER",     "PARTIE",     "FINIES",    "VERTES",
+        "PRISES",     "TOMBEE",     "TRENTE",     "CHEVAUX",    "VOITURE",    "MANGEES",   "FENETRE",
+        "ECRITES",    "BLANCHE",    "ASSISES",    "LUMIERE",    "BATTUES",    "VERGLAS",   "MANGEANT",
+        "POURQUOI",   "TOUJOURS",   "ELEPHANT",   "CHANTANT",   "HEUREUSE",   "NOUVELLE",  "ARROSOIR",
+        "FINISSANT",  "CHAUSSURE",  "ALLUMETTE",  "PRINTEMPS",  "KILOMETRE",  "HEUREUSES", "CONSTRUIT",
+        "SOUVENIRS",  "RAPIDEMENT", "GRENOUILLE", "ENTREPRISE", "ETUDIANTES", "CENTIMETRE", "CONSTRUITE",
+        "PRESIDENTE", "ACCROCHEES",
+    };
+    for (const std::string& word : words)
+        EXPECT_TRUE(contains(word)) << word;
+}
+
+// Conjugated forms, proper nouns, abbreviations and vulgar words stay out.
+TEST_F(ShippedDictionary, excludedFormsAreAbsent)
+{
+    const std::vector<std::string> words = {
+        "MANGEONS", "FINISSONS", "AVAIENT",   "SERONS",   "PRENDRAI", "MANGERAIT", "CHANTIEZ",
+        "VENDIRENT", "ETAIT",    "FAISAIENT", "MARSEILLE", "NICOLAS", "TOULOUSE",  "JEANNE",
+        "BRETAGNE", "URSSAF",    "UNICEF",    "INSEE",    "UNESCO",   "ASSEDIC",   "ZETTAWEBER",
+        "MERDE",    "CONNARD",   "PUTAIN",    "SALOPE",
+    };
+    for (const std::string& word : words)
+        EXPECT_FALSE(contains(word)) << word;
+}
+
+} // namespace
+} // namespace peldo

@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Builds the six dictionary files A.frd .. F.frd from the French Hunspell
+dictionary, ranked by word frequency. Python 3 standard library only.
+
+Run through rebuild.sh, which installs the inputs first.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from collections import Counter, defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import hunspell_lexicon  # noqa: E402
+import offensive  # noqa: E402
+import ranking  # noqa: E402
+import word_filters  # noqa: E402
+from sources_note import sources_note  # noqa: E402
+
+TARGET_TOTAL = 70000
+TABLE_SLOTS = 20001
+LENGTHS = range(word_filters.MIN_LENGTH, word_filters.MAX_LENGTH + 1)
+
+
+def read_decalage(header_text):
+    """The letter offset as the game defines it in its header."""
+    m = re.search(r"\bdecalage\s*=\s*(0[xX][0-9a-fA-F]+|\d+)\s*;", header_text)
+    if not m:
+        raise ValueError("no 'decalage = N;' in the dictionary format header")
+    value = int(m.group(1), 0)
+    if not 0 <= value <= 255:
+        raise ValueError("decalage %d is not one byte" % value)
+    for letter in range(ord("A"), ord("Z") + 1):
+        if (letter + value) % 256 in (13, 26):
+            raise ValueError("decalage %d stores '%c' as a line or text end" % (value, letter))
+    return value
+
+
+def encode(words, decalage):
+    """One file's content: the words run together, each byte shifted, no line end."""
+    data = "".join(words).encode("ascii")
+    return bytes((b + decalage) % 256 for b in data)
+
+
+def write_atomic(path, data):
+    folder = os.path.dirname(os.path.abspath(path))
+    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+        os.chmod(tmp, 0o644)
+        os.replace(tmp, path)
+    except BaseException:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
+        raise
+
+
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def build_candidates(analyses, excluded_flags):
+    """Folded word -> Candidate, from the readings the game admits."""
+    candidates = {}
+    for a in analyses:
+        if not word_filters.reading_admitted(a, excluded_flags):
+            continue
+        folded = word_filters.fold(a.form)
+        if not word_filters.fits_length(folded):
+            continue
+        c = candidates.setdefault(folded, ranking.Candidate(folded))
+        c.forms.add(a.form)
+        c.lemmas.add(a.lemma)
+        unit = a.form.startswith(ranking.UNIT_PREFIXES) and not a.stem.startswith(ranking.UNIT_PREFIXES)
+        c.unit_forms = c.unit_forms and unit
+    return candidates
+
+
+def hunspell_rejects(forms, dictionary):
+    """The forms that hunspell itself does not accept."""
+    text = "\n".join(sorted(forms)) + "\n"
+    out = subprocess.run(["hunspell", "-i", "utf-8", "-d", dictionary, "-l"], input=text.encode("utf-8"),
+                         stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+    return set(out.split())
+
+
+def drop_forms(candidates, rejected):
+    for word in sorted(candidates):
+        c = candidates[word]
+        c.forms -= rejected
+        if not c.forms:
+            del candidates[word]
+
+
+def read_thesaurus(text):
+    """(how many entries list each word as a synonym, the set of headwords)."""
+    synonym_count, entries = Counter(), set()
+    for line in text.splitlines()[1:]:
+        if line.startswith("("):
+            synonym_count.update(s.strip() for s in line.split("|")[1:])
+        elif line:
+            entries.add(line.split("|", 1)[0])
+    return synonym_count, entries
+
+
+def read_dictd_headwords(index_text):
+    """Headwords of a dictd .index file (the database's own 00database* entries left out)."""
+    heads = set()
+    for line in index_text.splitlines():
+        head = line.split("\t", 1)[0]
+        if head and not head.startswith("00database"):
+            heads.add(head)
+    return heads
+
+
+def parse_args(argv):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--hunspell", required=True, help="dictionary path without .aff/.dic")
+    p.add_argument("--frequency", required=True, nargs="+", help="ranked word lists (JSON arrays)")
+    p.add_argument("--thesaurus", required=True, help="MyThes .dat file")
+    p.add_argument("--word-list", required=True, help="plain word list, one word a line")
+    p.add_argument("--bilingual", nargs="*", default=[], help="dictd .index files of French-X dictionaries")
+    p.add_argument("--flag-lists", nargs="*", default=[], help="bad-word lists (text or JSON)")
+    p.add_argument("--review", required=True, help="hand review of flagged words")
+    p.add_argument("--header", required=True, help="header that defines decalage")
+    p.add_argument("--out", required=True, help="folder for A.frd .. F.frd")
+    p.add_argument("--versions", default="{}", help="JSON object of input versions for the note")
+    p.add_argument("--no-hunspell-check", action="store_true")
+    p.add_argument("--dump", help="also write every candidate with its tier and rank (TSV), for review")
+    return p.parse_args(argv)
+
+
+def read_word_array(path):
+    text = read_text(path)
+    return json.loads(text) if path.endswith(".json") else text.splitlines()
+
+
+def main(argv=None):
+    args = parse_args(argv)
+    started = time.monotonic()
+    decalage = read_decalage(read_text(args.header))
+
+    aff, analyses = hunspell_lexicon.read_lexicon(read_text(args.hunspell + ".aff"),
+                                                  read_text(args.hunspell + ".dic"))
+    excluded_flags = frozenset(f for f in (aff.keepcase, aff.nosuggest) if f)
+    candidates = build_candidates(analyses, excluded_flags)
+    print("forms expanded: %d, candidates of %d-%d letters: %d"
+          % (len({a.form for a in analyses}), LENGTHS[0], LENGTHS[-1], len(candidates)))
+    if not args.no_hunspell_check:
+        rejected = hunspell_rejects({f for c in candidates.values() for f in c.forms}, args.hunspell)
+        drop_forms(candidates, rejected)
+        print("hunspell refused %d forms" % len(rejected))
+
+    readings_by_form = defaultdict(set)
+    for a in analyses:
+        readings_by_form[a.form].add(a.lemma)
+    form_rank = ranking.rank_table([read_word_array(p) for p in args.frequency])
+    lemma_rank = ranking.lemma_ranks(readings_by_form, form_rank)
+    ranking.assign_tiers(candidates, form_rank, lemma_rank)
+
+    evidence = ranking.Evidence()
+    evidence.synonym_count, evidence.thesaurus_entries = read_thesaurus(read_text(args.thesaurus))
+    evidence.word_list = set(read_text(args.word_list).split())
+    for path in args.bilingual:
+        evidence.translations.update(read_dictd_headwords(read_text(path)))
+    families = ranking.family_names(candidates)
+    features = {w: ranking.evidence_features(c, families, evidence)
+                for w, c in candidates.items()}
+    known = {w for w, c in candidates.items() if c.tier != ranking.TIER_FILLER}
+    weights = ranking.evidence_weights(features, known)
+    ranking.rank_fillers(candidates, features, weights)
+
+    flagged = set()
+    for path in args.flag_lists:
+        flagged |= offensive.read_flag_list("\n".join(read_word_array(path)))
+    deny, allow = offensive.read_review(read_text(args.review))
+    removed, unreviewed = offensive.screen(candidates, flagged, deny, allow)
+    for word in removed:
+        del candidates[word]
+
+    tables = ranking.select(candidates, TARGET_TOTAL, TABLE_SLOTS, LENGTHS)
+    if args.dump:
+        write_dump(args.dump, candidates, tables, features)
+    os.makedirs(args.out, exist_ok=True)
+    for n in LENGTHS:
+        name = "%c.frd" % chr(ord("A") + n - LENGTHS[0])
+        write_atomic(os.path.join(args.out, name), encode([c.word for c in tables[n]], decalage))
+    write_atomic(os.path.join(args.out, "DICTIONARY-SOURCES.txt"),
+                 sources_note(json.loads(args.versions), {n: len(tables[n]) for n in LENGTHS}).encode("utf-8"))
+
+    print_report(tables, removed, unreviewed, weights)
+    print("time: %.1f s" % (time.monotonic() - started))
+    return 1 if unreviewed else 0
+
+
+def write_dump(path, candidates, tables, features):
+    kept = {c.word for table in tables.values() for c in table}
+    lines = ["word\tkept\ttier\trank\tsynonyms\tevidence\tforms\tlemmas"]
+    for c in sorted(candidates.values(), key=ranking.order_key):
+        lines.append("\t".join([c.word, "yes" if c.word in kept else "no", ranking.TIER_NAMES[c.tier],
+                                "%.6f" % c.rank, str(c.synonyms),
+                                ",".join("%s=%s" % f for f in features[c.word]),
+                                ",".join(sorted(c.forms)), ",".join(sorted(c.lemmas))]))
+    write_atomic(path, ("\n".join(lines) + "\n").encode("utf-8"))
+
+
+def print_report(tables, removed, unreviewed, weights):
+    total = 0
+    print("length  words  frequent  lemma  filler")
+    for n, table in tables.items():
+        tiers = Counter(c.tier for c in table)
+        total += len(table)
+        print("%6d %6d %9d %6d %7d" % (n, len(table), tiers[0], tiers[1], tiers[2]))
+    print("total %d" % total)
+    print("evidence weights: " + "; ".join("%s=%s %.2f" % (k[0], k[1], v) for k, v in weights.items()))
+    print("removed as offensive: %d (%s)" % (len(removed), " ".join(sorted(removed))))
+    if unreviewed:
+        print("FLAGGED BUT NOT REVIEWED (left out; add 'deny' or 'allow' lines): " + " ".join(unreviewed))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
