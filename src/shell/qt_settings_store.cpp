@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/qt_settings_store.h"
+
+namespace peldo {
+namespace {
+
+QString organisation()
+{
+    // "SOFTWARE\QUILVANE" without the registry's root part.
+    const QString path = QLatin1String(kSettingsKeyPath);
+    return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+} // namespace
+
+QtSettingsStore::QtSettingsStore()
+    : m_settings(QSettings::IniFormat, QSettings::UserScope, organisation(), QLatin1String(kSettingsSection))
+{
+}
+
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(iniPath, QSettings::IniFormat) {}
+
+QString QtSettingsStore::key(const QString& name)
+{
+    return QLatin1String(kSettingsSection) + QLatin1Char('/') + name;
+}
+
+QVariant QtSettingsStore::value(const QString& name) const
+{
+    return m_settings.value(key(name));
+}
+
+void QtSettingsStore::setText(const QString& name, const QString& text)
+{
+    m_settings.setValue(key(name), text);
+}
+
+bool QtSettingsStore::flush()
+{
+    m_settings.sync();
+    // A file that was malformed when read is rewritten whole; only a failed write counts.
+    return m_settings.status() != QSettings::AccessError;
+}
+
+} // namespace peldo

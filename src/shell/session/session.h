@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "grid/controls.h"
+#include "words/list_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace peldo {
+
+class Engine;
+class SettingsStore;
+
+// What start-up asks of the main window itself.
+class SessionWindow {
+public:
+    virtual ~SessionWindow() = default;
+    virtual void showMinimized() = 0;
+    virtual void showMaximized() = 0;
+    virtual void setClientSize(int width, int height) = 0;
+    virtual void setBoardGeometry(int left, int top, int width, int height) = 0;
+};
+
+inline constexpr char kMissingFilesMessage[] = "Il manque certains fichiers du programme";
+inline constexpr char kQuitQuestion[] = "Etes vous sur de vouloir quiter le jeu ?";
+inline constexpr int kIntroCue = 5;
+// Far above any real background picture; a larger "G.frd" counts as missing rather than filling memory.
+inline constexpr qint64 kMaxBackgroundBytes = 64 * 1024 * 1024;
+
+// The run from the first activation of the window to its close: settings, the needed files,
+// the player's two lists and where they live.
+class Session {
+public:
+    enum class Stage {
+        Created, // the window exists, start-up has not run
+        Running, // every needed file was loaded
+        Failed,  // a needed file was missing: the window is closing
+        Closed,
+    };
+
+    Session(Engine& engine, SessionWindow& window, SettingsStore& settings);
+
+    void FormActivate();  // the start-up sequence, at the window's first activation only
+    void GradBtn2Click(); // "Quitter"
+    void FormClose();     // every close of the window, once
+
+    Stage stage() const { return m_stage; }
+    // Where "ajouts.frd" and "scores.frd" are read and written; known once start-up has run.
+    QString playerFolder() const { return m_playerFolder; }
+
+private:
+    struct PlayerList {
+        Ctl control;
+        const char* fileName;
+        ListFileStatus status = ListFileStatus::Missing;
+    };
+
+    bool readBackground(const QString& path);
+    void loadPlayerLists();
+    void savePlayerLists(QStringList& problems);
+    bool isNormalRun();
+
+    Engine& m_engine;
+    SessionWindow& m_window;
+    SettingsStore& m_settings;
+    Stage m_stage = Stage::Created;
+    bool m_settingsRead = false;
+    QString m_playerFolder;
+    PlayerList m_lists[2];
+};
+
+} // namespace peldo

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "grid/controls.h"
+#include "shell/session/settings_store.h"
+
+namespace peldo {
+
+inline constexpr char kDefaultName1[] = "JOUEUR 1";
+inline constexpr char kDefaultName2[] = "JOUEUR 2";
+
+// Reads "NOM1", "NOM2" and "Son" into `Edit1`, `Edit2` and `CheckBox4`. An absent value, or one stored
+// as anything but text, gives its default; names are shown in upper case, whole, whatever their length.
+void iniread(Controls& controls, const SettingsStore& store);
+
+// Writes `Edit1`, `Edit2` and "1"/"0" for `CheckBox4` back; false when the store cannot be written.
+bool inisauve(const Controls& controls, SettingsStore& store);
+
+} // namespace peldo

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start-up sequence: settings, window geometry, the seven needed files, the player's two lists.
+#include "grid/board.h"
+#include "grid/engine.h"
+#include "shell/session/player_files.h"
+#include "shell/session/session.h"
+#include "shell/session/settings.h"
+#include "words/app_folder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace peldo {
+namespace {
+
+constexpr int kClientWidth = 1024;
+constexpr int kClientHeight = 768;
+constexpr int kBoardLeft = 8;
+constexpr int kBoardTop = 6;
+
+// A needed file that exists but cannot be opened counts as missing.
+bool canOpen(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+Session::Session(Engine& engine, SessionWindow& window, SettingsStore& settings)
+    : m_engine(engine), m_window(window), m_settings(settings),
+      m_lists{{Ctl::ListBox2, kAddedWordsFile}, {Ctl::ListBox3, kResultsFile}}
+{
+}
+
+void Session::FormActivate()
+{
+    if (m_stage != Stage::Created)
+        return;
+    Controls& controls = m_engine.controls();
+    EtatJeu& etat = m_engine.etat();
+
+    m_window.showMinimized();
+    iniread(controls, m_settings);
+    m_settingsRead = true;
+    m_window.setClientSize(kClientWidth, kClientHeight);
+    m_window.setBoardGeometry(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
+
+    const QString folder = executableFolder();
+    bool missing = !readBackground(folder + QStringLiteral("G.frd"));
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        const QString name = QLatin1Char(dictionaryFileLetter(length)) + QStringLiteral(".frd");
+        if (canOpen(folder + name))
+            m_engine.chargemots(name, length);
+        else
+            missing = true;
+        etat.nbmots[std::size_t(length)] = etat.compteur;
+    }
+    etat.nbtapees = 0;
+    controls.setVisible(Ctl::qvlPanel1, false);
+
+    if (missing) {
+        m_engine.platform().message(QLatin1String(kMissingFilesMessage));
+        m_stage = Stage::Failed;
+        // Nothing more: maximising would show the closing window again and keep the program alive.
+        m_engine.platform().closeWindow();
+        return;
+    }
+
+    m_stage = Stage::Running;
+    loadPlayerLists();
+    m_window.showMaximized();
+    m_engine.joueson(kIntroCue, false);
+}
+
+// Keeps the bytes as read; they are decoded when the board is first cleared.
+bool Session::readBackground(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > kMaxBackgroundBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    m_engine.etat().imagefond.setData(std::move(bytes));
+    return true;
+}
+
+void Session::loadPlayerLists()
+{
+    m_playerFolder = choosePlayerFolder(executableFolder(), playerDataFolder());
+    for (PlayerList& list : m_lists)
+        list.status = loadListInto(m_engine.controls(), list.control, m_playerFolder + QLatin1String(list.fileName));
+}
+
+} // namespace peldo

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/session_rig.h"
+
+#include "shell/session/player_files.h"
+#include "words/app_folder.h"
+#include "words/dictionary_format.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+namespace peldo::testing {
+namespace {
+
+// Two words of `length` letters, stored as the dictionary files store them.
+QByteArray dictionaryBytes(int length)
+{
+    QByteArray plain = QByteArray(length, 'A') + QByteArray(length, 'B');
+    for (char& c : plain)
+        c = char(std::uint8_t(c + decalage));
+    return plain;
+}
+
+} // namespace
+
+SessionRig::SessionRig()
+{
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
+        writeGameFile(QLatin1Char(dictionaryFileLetter(length)) + QStringLiteral(".frd"), dictionaryBytes(length));
+    writeGameFile(QStringLiteral("G.frd"), backgroundJpeg());
+    setExecutableFolderForTesting(game.path());
+    setPlayerDataFolderForTesting(dataFolder());
+    platform.onClose = [this] { session.FormClose(); };
+}
+
+SessionRig::~SessionRig()
+{
+    setExecutableFolderForTesting(QString());
+    setPlayerDataFolderForTesting(QString());
+}
+
+void SessionRig::writeGameFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(gameFile(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray SessionRig::backgroundJpeg()
+{
+    static const QByteArray bytes = [] {
+        QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+        picture.fill(QColor(200, 120, 40));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 90);
+        return jpeg;
+    }();
+    return bytes;
+}
+
+QByteArray SessionRig::readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace peldo::testing

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "doubles/fake_controls.h"
+#include "doubles/fake_platform.h"
+#include "doubles/fake_session_window.h"
+#include "doubles/fake_settings_store.h"
+#include "doubles/recording_sound_device.h"
+#include "grid/engine.h"
+#include "shell/session/session.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace peldo::testing {
+
+// A desktop whose close runs the window's close handler, as closing a real window does.
+class ClosingPlatform : public FakePlatform {
+public:
+    void closeWindow() override
+    {
+        FakePlatform::closeWindow();
+        if (onClose)
+            onClose();
+    }
+    std::function<void()> onClose;
+};
+
+// A session over the doubles, with a game folder holding the seven needed files (two words of each
+// length, a plain background) and an empty player data folder. Both stand in for the real folders
+// until the rig is destroyed.
+struct SessionRig {
+    SessionRig();
+    ~SessionRig();
+
+    QString gameFile(const QString& name) const { return game.filePath(name); }
+    QString dataFolder() const { return data.filePath(QStringLiteral("player")); }
+    void writeGameFile(const QString& name, const QByteArray& bytes) const;
+
+    static QByteArray backgroundJpeg();
+    static QByteArray readFile(const QString& path); // empty when it cannot be read
+
+    QTemporaryDir game;
+    QTemporaryDir data;
+    FakeControls controls;
+    ClosingPlatform platform;
+    RecordingSoundDevice sound;
+    CuePlayer cues{sound};
+    Engine engine{controls, platform, cues};
+    FakeSessionWindow window;
+    FakeSettingsStore settings;
+    Session session{engine, window, settings};
+};
+
+} // namespace peldo::testing
