@@ -56,10 +56,10 @@ def screen(candidates, flagged, deny, allow):
     removed, unreviewed = {}, set()
     for word in sorted(candidates):
         names = _names(candidates[word])
+        if word in allow:
+            continue
         if names & deny:
             removed[word] = "denied"
-        elif word in allow:
-            continue
         elif names & flagged:
             if names & allow:
                 continue

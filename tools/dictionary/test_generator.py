@@ -185,7 +185,8 @@ class OffensiveTest(unittest.TestCase):
     def candidates(self):
         out = {}
         for word, lemma in [("GROSMOT", "grosmot"), ("GROSMOTS", "grosmot"), ("BANDE", "bande"),
-                            ("BANDES", "bande"), ("BANDANT", "bander"), ("ORTIE", "ortie")]:
+                            ("BANDES", "bande"), ("BANDANT", "bander"), ("ORTIE", "ortie"),
+                            ("PELOTE", "peloter"), ("PELOTEE", "peloter")]:
             c = ranking.Candidate(word)
             c.lemmas.add(lemma)
             out[word] = c
@@ -193,9 +194,10 @@ class OffensiveTest(unittest.TestCase):
 
     def test_deny_takes_the_lemma_allow_keeps_the_word(self):
         flagged = offensive.read_flag_list("grosmot\nbande\nbandant\nphrase entière\n")
-        deny, allow = offensive.read_review("deny GROSMOT  # vulgar\nallow BANDE\n\n# note\n")
+        deny, allow = offensive.read_review("deny GROSMOT  # vulgar\nallow BANDE\n\n# note\n"
+                                            "deny PELOTER\nallow PELOTE\n")
         removed, unreviewed = offensive.screen(self.candidates(), flagged, deny, allow)
-        self.assertEqual(set(removed), {"GROSMOT", "GROSMOTS", "BANDANT"})
+        self.assertEqual(set(removed), {"GROSMOT", "GROSMOTS", "BANDANT", "PELOTEE"})
         self.assertEqual(unreviewed, ["BANDANT"])
         self.assertEqual(removed["GROSMOTS"], "denied")
 
