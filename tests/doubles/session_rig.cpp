@@ -23,30 +23,29 @@ QByteArray dictionaryBytes(int length)
 
 } // namespace
 
-SessionRig::SessionRig()
+GameFolders::GameFolders()
 {
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         writeGameFile(QLatin1Char(dictionaryFileLetter(length)) + QStringLiteral(".frd"), dictionaryBytes(length));
     writeGameFile(QStringLiteral("G.frd"), backgroundJpeg());
     setExecutableFolderForTesting(game.path());
     setPlayerDataFolderForTesting(dataFolder());
-    platform.onClose = [this] { session.FormClose(); };
 }
 
-SessionRig::~SessionRig()
+GameFolders::~GameFolders()
 {
     setExecutableFolderForTesting(QString());
     setPlayerDataFolderForTesting(QString());
 }
 
-void SessionRig::writeGameFile(const QString& name, const QByteArray& bytes) const
+void GameFolders::writeGameFile(const QString& name, const QByteArray& bytes) const
 {
     QFile file(gameFile(name));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
 }
 
-QByteArray SessionRig::backgroundJpeg()
+QByteArray GameFolders::backgroundJpeg()
 {
     static const QByteArray bytes = [] {
         QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
@@ -60,10 +59,15 @@ QByteArray SessionRig::backgroundJpeg()
     return bytes;
 }
 
-QByteArray SessionRig::readFile(const QString& path)
+QByteArray GameFolders::readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SessionRig::SessionRig()
+{
+    platform.onClose = [this] { session.FormClose(); };
 }
 
 } // namespace peldo::testing

@@ -28,12 +28,11 @@ public:
     std::function<void()> onClose;
 };
 
-// A session over the doubles, with a game folder holding the seven needed files (two words of each
-// length, a plain background) and an empty player data folder. Both stand in for the real folders
-// until the rig is destroyed.
-struct SessionRig {
-    SessionRig();
-    ~SessionRig();
+// A game folder holding the seven needed files (two words of each length, a plain background) and a
+// player data folder not made yet. Both stand in for the real folders until the fixture is destroyed.
+struct GameFolders {
+    GameFolders();
+    ~GameFolders();
 
     QString gameFile(const QString& name) const { return game.filePath(name); }
     QString dataFolder() const { return data.filePath(QStringLiteral("player")); }
@@ -44,6 +43,12 @@ struct SessionRig {
 
     QTemporaryDir game;
     QTemporaryDir data;
+};
+
+// A session over the doubles, in its own game folders.
+struct SessionRig : GameFolders {
+    SessionRig();
+
     FakeControls controls;
     ClosingPlatform platform;
     RecordingSoundDevice sound;
