@@ -3,8 +3,13 @@
 
 #include <QByteArrayView>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+
+#include <optional>
+#include <vector>
 
 namespace peldo {
 
@@ -18,31 +23,50 @@ public:
     Board();
 
     const QImage& image() const { return m_image; }
+    // The colour of one pixel, or -1 outside the picture.
+    int colorAt(int x, int y) const;
 
     void setBrushColor(int color) { m_brush = color; }
     int brushColor() const { return m_brush; }
     void setPenColor(int color) { m_pen = color; }
-    void setFont(const QFont& font) { m_font = font; }
+    void setFont(const QFont& font);
+    const QFont& font() const { return m_font; }
     void setFontColor(int color) { m_fontColor = color; }
+    int fontColor() const { return m_fontColor; }
 
-    // Text with its top-left corner at (x, y), on an opaque box of the brush colour.
+    // Text with its top-left corner at (x, y), on an opaque box of the brush colour that covers the text's
+    // advance width and the font's full line height. Nothing is painted outside that box.
     void drawText(int x, int y, QByteArrayView text);
-    // Filled with the brush, outlined with the pen; right and bottom edges excluded.
+    void drawText(QPoint at, QByteArrayView text) { drawText(at.x(), at.y(), text); }
+    // The box drawText(x, y, text) paints.
+    QRect textBox(int x, int y, QByteArrayView text) const;
+    // Filled with the brush, outlined 1 pixel wide with the pen. QRect's right() and bottom() are the last
+    // pixels painted: the right and bottom edges of a Windows-style rectangle are excluded.
     void rectangle(const QRect& cell);
+    // The ellipse inscribed in the same pixels.
     void ellipse(const QRect& cell);
     // Surface fill: when (x, y) has exactly `color`, that pixel and every same-coloured pixel joined to it
-    // take the brush colour; otherwise nothing changes.
+    // take the brush colour (four-connected); otherwise nothing changes.
     void floodFill(int x, int y, int color);
+    void floodFill(QPoint seed, int color) { floodFill(seed.x(), seed.y(), color); }
     // The picture becomes a copy of `background` at its own size.
     void reset(const QImage& background);
 
 private:
+    const QFontMetrics& metrics() const;
+
     QImage m_image;
     int m_brush = 0xFFFFFF;
     int m_pen = 0;
     int m_fontColor = 0;
     QFont m_font;
+    mutable std::optional<QFontMetrics> m_metrics;
+    std::vector<QPoint> m_fillStack; // kept between fills: no allocation per reveal tick
 };
+
+// A board font of `points` at 96 pixels per inch, whatever the screen's resolution. When `family` is
+// missing, the metric-compatible Liberation Mono stands in (for "courier new": same advance and height).
+QFont boardFont(const QString& family, int points, bool bold);
 
 // 0x00BBGGRR to a Qt colour and back.
 QColor toQColor(int bgr);

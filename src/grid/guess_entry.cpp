@@ -1,9 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Typing a proposal in the entry row, and judging it against the dictionary.
 #include "grid/engine.h"
+#include "grid/geometry.h"
+#include "grid/text.h"
+#include "words/code_page.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace peldo {
+namespace {
 
-void Engine::FormKeyDown(int) {}
-void Engine::ecrit(const QByteArray&) {}
+bool gridInPlay(int longueur) { return longueur >= kMinWordLength && longueur <= kMaxWordLength; }
+
+// The known letters submitted on a time-out keep blanks where letters are unknown: such a text is no word,
+// and must neither match the added words nor be offered to them.
+bool isWord(const QByteArray& text) { return !text.isEmpty() && !text.contains(' '); }
+
+} // namespace
+
+void Engine::FormKeyDown(int key)
+{
+    EtatJeu& e = m_etat;
+    if (m_controls.text(Ctl::button1) == QStringLiteral("Commencer") || m_controls.isEnabled(Ctl::Timer1) ||
+        m_submitting)
+        return;
+    const bool letter = key >= kKeyA && key <= kKeyZ && gridInPlay(e.longueur) && e.nbtapees < e.longueur;
+    if (!letter && key != kKeyBackspace)
+        return;
+
+    m_board.setBrushColor(e.couleurfond);
+    if (!letter) {
+        if (e.nbtapees >= 1) {
+            m_board.rectangle(cellRect(e.gauche, e.nbtapees, kEntryRow));
+            e.saisie.chop(1);
+            --e.nbtapees;
+            m_controls.refreshBoard();
+        }
+        return;
+    }
+
+    ++e.nbtapees;
+    const char typed = char(key);
+    m_board.drawText(setLetterPosition(e.gauche, e.nbtapees, kEntryRow), QByteArrayView(&typed, 1));
+    e.saisie.append(typed);
+    m_controls.refreshBoard();
+    if (e.nbtapees == e.longueur && !m_controls.isEnabled(Ctl::Timer1)) {
+        // The last letter submits at once; the typed letters stay on the board during the reveal.
+        ++e.ligne;
+        e.tempsmot = m_controls.value(Ctl::SpinEdit3);
+        ecrit(upperAsciiLetters(e.saisie));
+        e.nbtapees = 0;
+        e.saisie.clear();
+    }
+}
+
+void Engine::ecrit(const QByteArray& submitted)
+{
+    // The clocks hold back while a proposal is being submitted (the add-word question runs the event loop).
+    const QScopedValueRollback<bool> submitting(m_submitting, true);
+    EtatJeu& e = m_etat;
+    QByteArray word = submitted;
+    const bool wordLike = isWord(word);
+
+    bool found = false;
+    if (gridInPlay(e.longueur)) {
+        // Slot 0 is compared even when the table is empty.
+        const int lastSlot = std::max(0, e.nbmots[std::size_t(e.longueur)] - 1);
+        if (e.mots[e.longueur].indexOf(word, lastSlot) >= 0) {
+            found = true;
+            m_platform.beep();
+        }
+    }
+
+    const QString text = decodeCp1252(word);
+    if (wordLike && m_controls.items(Ctl::ListBox2).contains(text))
+        found = true;
+
+    const char first = letterAt(word, 1);
+    if (!found && wordLike && m_controls.isChecked(Ctl::CheckBox2) && first == letterAt(e.motcherche, 1) &&
+        m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez vous l'ajouter ?"))) {
+        m_controls.addItem(Ctl::ListBox2, text);
+        found = true;
+    }
+
+    e.invalide = false;
+    if (!found || first != letterAt(e.motcherche, 1)) {
+        word = lowerAsciiLetters(word);
+        e.invalide = true;
+    }
+    e.propose = word;
+    e.colonne = 0;
+    m_controls.setEnabled(Ctl::Timer1, true);
+}
 
 } // namespace peldo

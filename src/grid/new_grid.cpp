@@ -1,9 +1,107 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Clearing the board and setting up a new grid.
 #include "grid/engine.h"
+#include "grid/geometry.h"
+#include "grid/text.h"
+
+#include <algorithm>
 
 namespace peldo {
+namespace {
 
-void Engine::Chargefond() {}
-void Engine::init() {}
+struct LengthChoice {
+    Ctl radio;
+    int length;
+};
+
+constexpr LengthChoice kLengthChoices[] = {
+    {Ctl::RadioButton8, 5},  {Ctl::RadioButton9, 6},  {Ctl::RadioButton10, 7},
+    {Ctl::RadioButton11, 8}, {Ctl::RadioButton12, 9}, {Ctl::RadioButton13, 10},
+};
+
+constexpr int kFontPoints = 35;
+
+} // namespace
+
+void Engine::Chargefond()
+{
+    const QImage& picture = m_etat.imagefond.picture();
+    if (picture.isNull()) {
+        m_platform.message(QStringLiteral("manque le fichier G.frd"));
+        m_platform.closeWindow();
+        return;
+    }
+    m_board.reset(picture);
+    m_controls.refreshBoard();
+}
+
+void Engine::init()
+{
+    EtatJeu& e = m_etat;
+    // The last checked choice wins; with none checked the length stays as it was.
+    for (const LengthChoice& choice : kLengthChoices)
+        if (m_controls.isChecked(choice.radio))
+            e.longueur = choice.length;
+
+    // A length without words would give an empty secret that no proposal can match: start no grid.
+    const bool lengthKnown = e.longueur >= kMinWordLength && e.longueur <= kMaxWordLength;
+    const int words = lengthKnown ? std::min(e.nbmots[std::size_t(e.longueur)], e.mots[e.longueur].stored()) : 0;
+    if (words <= 0) {
+        const int asked = e.longueur;
+        e.longueur = 0;
+        e.nbtapees = 0;
+        e.saisie.clear();
+        // Stop first, so that no clock acts on the missing grid while the message is open.
+        if (m_controls.text(Ctl::button1) == QStringLiteral("Stopper"))
+            Button1Click();
+        m_platform.message(QStringLiteral("Le dictionnaire ne contient aucun mot de %1 lettres.").arg(asked));
+        return;
+    }
+    const int L = e.longueur;
+
+    e.objectif = false;
+    m_controls.refreshBoard();
+    Chargefond();
+    e.gauche = gaucheFor(L);
+    e.saisie.clear();
+    m_controls.clearItems(Ctl::ListBox1);
+    e.ligne = 0;
+    e.nbtapees = 0;
+    e.colonne = 0;
+    e.solution = false;
+
+    m_board.setFont(boardFont(QStringLiteral("courier new"), kFontPoints, true));
+    e.couleurfond = kNavy;
+    m_board.setFontColor(kBlack);
+
+    m_platform.reseedRandom();
+    e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(words), 0, words - 1)).toByteArray();
+    m_controls.setText(Ctl::RxLabel5, QString::fromLatin1(e.motcherche));
+
+    e.connues = QByteArray(kKnownLettersSize, ' ');
+    setLetterAt(e.connues, 1, letterAt(e.motcherche, 1));
+
+    for (int c = 1; c <= L; ++c)
+        for (int r = 1; r <= kEntryRow; ++r) {
+            m_board.setBrushColor(kNavy);
+            m_board.rectangle(cellRect(e.gauche, c, r));
+        }
+
+    m_board.setBrushColor(e.couleurfond);
+    m_board.drawText(setLetterPosition(e.gauche, e.colonne + 1, e.ligne + 1), e.motcherche.left(1));
+
+    if (m_controls.isChecked(Ctl::CheckBox3)) {
+        // Neither the first nor the last letter.
+        const int k = 2 + std::clamp(m_platform.randomBelow(L - 2), 0, L - 3);
+        setLetterAt(e.connues, k, letterAt(e.motcherche, k));
+        m_board.drawText(setLetterPosition(e.gauche, k, 1), e.motcherche.mid(k - 1, 1));
+    }
+    m_board.setBrushColor(e.couleurfond);
+
+    e.tempsmot = m_controls.value(Ctl::SpinEdit3);
+    m_controls.setMaximum(Ctl::tps, e.tempsmot);
+    m_controls.setPosition(Ctl::tps, e.tempsmot);
+    m_controls.refreshBoard();
+}
 
 } // namespace peldo

@@ -1,8 +1,151 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The reveal tick: each tick finishes the cell shown by the previous one, then judges and shows the next.
 #include "grid/engine.h"
+#include "grid/geometry.h"
+#include "grid/text.h"
 
 namespace peldo {
+namespace {
 
-void Engine::Timer1Timer() {}
+constexpr int kCueAbsent = 0;
+constexpr int kCueRightPlace = 1;
+constexpr int kCueInvalidWord = 4;
+constexpr int kCueNotFound = 6;
+constexpr int kCueMisplaced = 9;
+
+constexpr char kRightPlaceMark = '%';
+constexpr char kGivenMark = '*';
+constexpr int kEndedSecretLength = 14;
+
+int cueFor(int color)
+{
+    if (color == kYellow)
+        return kCueMisplaced;
+    if (color == kRed)
+        return kCueRightPlace;
+    return kCueAbsent;
+}
+
+} // namespace
+
+void Engine::Timer1Timer()
+{
+    EtatJeu& e = m_etat;
+    const int L = e.longueur;
+
+    // A. Finish the cell shown by the previous tick: its letter box and white band take the final colour.
+    if (e.couleurprec != 0) {
+        const int c = e.colonne;
+        m_board.setBrushColor(e.couleurprec);
+        joueson(cueFor(e.couleurprec), false);
+        const char letter = letterAt(e.propose, c);
+        if (letter != '\0')
+            m_board.drawText(revealLetterPosition(e.gauche, c, e.ligne), QByteArrayView(&letter, 1));
+        m_board.floodFill(fillSeed(e.gauche, c, e.ligne), kWhite);
+        m_board.setBrushColor(e.couleurfond);
+        e.couleurprec = 0;
+        if (e.solution && c == L) {
+            m_controls.refreshBoard();
+            joueson(kCueNotFound, true);
+            return; // the next tick closes the grid
+        }
+    }
+
+    // B. Advance.
+    m_board.setFontColor(kBlack);
+    const int c = ++e.colonne;
+    if (c == 1)
+        e.travail = e.motcherche;
+    const QByteArray& S = e.motcherche;
+    const QByteArray& P = e.propose;
+
+    if (c > L) {
+        // C. End of the row.
+        m_controls.setEnabled(Ctl::Timer1, false);
+        if (e.solution) {
+            e.longueur = 0;
+            e.motcherche = QByteArray(kEndedSecretLength, ' ');
+            m_controls.refreshBoard();
+            gagne();
+            return;
+        }
+        if (P == S && e.ligne < kSolutionRow) {
+            m_controls.refreshBoard();
+            gagne();
+            return;
+        }
+        if (e.ligne >= 6) {
+            // The sixth proposal failed: the secret goes to the solution row (never below it).
+            e.ligne = kSolutionRow;
+            ecrit(S);
+            e.solution = true;
+            m_controls.refreshBoard();
+            return;
+        }
+        // The next proposal goes to row ligne + 1: blank the entry row, show the letters known so far.
+        for (int j = 1; j <= L; ++j) {
+            m_board.rectangle(cellRect(e.gauche, j, kEntryRow));
+            m_board.drawText(setLetterPosition(e.gauche, j, kEntryRow), " ");
+        }
+        for (int j = 1; j <= L; ++j) {
+            m_board.setBrushColor(e.couleurfond);
+            const char known = letterAt(S, j);
+            if (letterAt(e.connues, j) == known)
+                m_board.drawText(setLetterPosition(e.gauche, j, e.ligne + 1), QByteArrayView(&known, 1));
+        }
+        if (m_controls.isChecked(Ctl::RadioButton3))
+            changejoueur();
+        // Then D runs for column L + 1, which has no cell: it leaves navy pending for the next reveal.
+    }
+
+    // D. Judge and show cell c.
+    const char proposed = letterAt(P, c);
+    const char secret = letterAt(S, c);
+    if (secret != proposed) {
+        m_board.setBrushColor(e.couleurfond);
+        m_board.setFontColor(kBlack);
+        if (e.invalide && c == 1)
+            joueson(kCueInvalidWord, true);
+    }
+    // Every right place is reserved before any misplaced letter takes a letter of the secret.
+    for (int j = 1; j <= L; ++j)
+        if (letterAt(S, j) == letterAt(P, j))
+            setLetterAt(e.travail, j, kRightPlaceMark);
+    if (proposed != secret) {
+        const int k = e.travail.indexOf(proposed) + 1; // first position still free for this letter
+        if (k >= 1 && k <= L && proposed != '\0') {
+            setLetterAt(e.travail, k, kGivenMark);
+            m_board.setBrushColor(kYellow);
+        }
+    }
+    if (secret == proposed && secret != '\0') {
+        m_board.setBrushColor(kRed);
+        setLetterAt(e.connues, c, secret);
+    }
+
+    QString trace = QString::number(c);
+    if (proposed != '\0')
+        trace += QLatin1Char(proposed) + QStringLiteral(">") + QString::fromLatin1(e.travail) + QLatin1Char(' ') +
+                 QString::number(m_board.fontColor());
+    m_controls.addItem(Ctl::ListBox1, trace);
+
+    e.couleurprec = m_board.brushColor();
+    if (c <= L) {
+        const QRect cell = cellRect(e.gauche, c, e.ligne);
+        if (e.couleurprec == kYellow) {
+            m_board.setPenColor(kBlack);
+            m_board.ellipse(cell);
+        } else {
+            if (!e.solution)
+                m_board.setBrushColor(kWhite);
+            m_board.rectangle(cell);
+        }
+    }
+    if (!e.solution)
+        m_board.setBrushColor(kWhite);
+    if (proposed != '\0')
+        m_board.drawText(revealLetterPosition(e.gauche, c, e.ligne), QByteArrayView(&proposed, 1));
+    m_controls.refreshBoard();
+}
 
 } // namespace peldo

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Setting up a grid: the blank grid, the first and the given letter, the state, and a table without words.
+#include "grid_rig.h"
+
+#include "grid/text.h"
+
+namespace peldo::testing {
+namespace {
+
+constexpr int kGrey = 0x5A5A5A; // the rig's background, within the picture's compression noise
+
+bool nearGrey(int bgr)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(((bgr >> shift) & 0xFF) - 0x5A) > 6)
+            return false;
+    return true;
+}
+
+class NewGridLengthTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
+{
+    const QString secret = QString::fromLatin1(GetParam());
+    const int L = int(secret.size());
+    GridRig rig;
+    rig.controls.setValue(Ctl::SpinEdit3, 17);
+    rig.startGrid(secret);
+
+    const EtatJeu& e = rig.etat();
+    EXPECT_EQ(e.longueur, L);
+    EXPECT_EQ(e.gauche, gaucheFor(L));
+    EXPECT_EQ(e.motcherche, secret.toLatin1());
+    EXPECT_EQ(e.connues, secret.left(1).toLatin1() + QByteArray(kKnownLettersSize - 1, ' '));
+    EXPECT_EQ(e.couleurfond, kNavy);
+    EXPECT_EQ(e.tempsmot, 17);
+    EXPECT_EQ(rig.controls.maximum(Ctl::tps), 17);
+    EXPECT_EQ(rig.controls.position(Ctl::tps), 17);
+    EXPECT_EQ(rig.controls.text(Ctl::RxLabel5), secret);
+    EXPECT_EQ(rig.platform.reseeds, 1);
+
+    for (int c = 1; c <= L; ++c)
+        for (int r = 1; r <= kEntryRow; ++r) {
+            EXPECT_EQ(rig.outlineColor(c, r), kBlack);
+            if (c == 1 && r == 1) {
+                EXPECT_TRUE(rig.showsSetLetter(c, r));
+                EXPECT_EQ(rig.setBoxColor(c, r), kNavy);
+            } else {
+                EXPECT_TRUE(rig.interiorIs(c, r, kNavy)) << c << "," << r;
+            }
+        }
+    // Nothing is painted beside or below the grid.
+    const QRect grid = rig.cell(1, 1) | rig.cell(L, kEntryRow);
+    EXPECT_TRUE(nearGrey(rig.board().colorAt(grid.left() - 1, grid.center().y())));
+    EXPECT_TRUE(nearGrey(rig.board().colorAt(grid.right() + 1, grid.center().y())));
+    EXPECT_TRUE(nearGrey(rig.board().colorAt(grid.center().x(), grid.bottom() + 1)));
+    EXPECT_TRUE(nearGrey(rig.board().colorAt(grid.center().x(), grid.top() - 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, NewGridLengthTest,
+                         ::testing::Values("ARBRE", "BATEAU", "CHEMINS", "ELEPHANT", "FROMAGERS", "GRENOUILLE"));
+
+struct GivenLetter {
+    const char* secret;
+    int draw;
+    int column;
+};
+
+class GivenLetterTest : public ::testing::TestWithParam<GivenLetter> {};
+
+TEST_P(GivenLetterTest, IsNeitherTheFirstNorTheLastAndIsKnown)
+{
+    const GivenLetter& g = GetParam();
+    GridRig rig;
+    rig.controls.setChecked(Ctl::CheckBox3, true);
+    const QString secret = QString::fromLatin1(g.secret);
+    rig.setWords(int(secret.size()), {secret});
+    rig.controls.chooseLength(int(secret.size()));
+    rig.platform.draws = {0, g.draw};
+    rig.engine.init();
+    QByteArray known(kKnownLettersSize, ' ');
+    known[0] = g.secret[0];
+    known[g.column - 1] = g.secret[g.column - 1];
+    EXPECT_EQ(rig.etat().connues, known);
+    for (int c = 1; c <= int(secret.size()); ++c)
+        EXPECT_EQ(rig.showsSetLetter(c, 1), c == 1 || c == g.column) << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, GivenLetterTest,
+                         ::testing::Values(GivenLetter{"ABCDE", 0, 2}, GivenLetter{"ABCDE", 2, 4},
+                                           GivenLetter{"ABCDEFGHIJ", 0, 2}, GivenLetter{"ABCDEFGHIJ", 7, 9}));
+
+TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
+{
+    GridRig rig;
+    rig.startGrid(QStringLiteral("ARBRE"), {QStringLiteral("AVION")});
+    rig.typeWord(QStringLiteral("AV"));
+    rig.etat().propose = "avion";
+    rig.etat().invalide = true;
+    rig.etat().travail = "**B*E";
+    rig.etat().couleurprec = kYellow;
+    rig.etat().objectif = true;
+    rig.etat().ligne = 3;
+    rig.etat().colonne = 4;
+    rig.controls.addItem(Ctl::ListBox1, QStringLiteral("1A>%**** 0"));
+    rig.drawNext(QStringLiteral("AVION"));
+    rig.engine.init();
+    rig.expectRulesHold();
+    const EtatJeu& e = rig.etat();
+    EXPECT_EQ(e.motcherche, QByteArray("AVION"));
+    EXPECT_EQ(e.ligne, 0);
+    EXPECT_EQ(e.colonne, 0);
+    EXPECT_EQ(e.nbtapees, 0);
+    EXPECT_TRUE(e.saisie.isEmpty());
+    EXPECT_FALSE(e.solution);
+    EXPECT_FALSE(e.objectif);
+    EXPECT_TRUE(rig.controls.items(Ctl::ListBox1).isEmpty());
+    EXPECT_EQ(e.propose, QByteArray("avion"));
+    EXPECT_TRUE(e.invalide);
+    EXPECT_EQ(e.travail, QByteArray("**B*E"));
+    EXPECT_EQ(e.couleurprec, kYellow);
+}
+
+TEST(NewGrid, WithNoLengthCheckedTheLengthStays)
+{
+    GridRig rig;
+    rig.startGrid(QStringLiteral("BATEAU"));
+    rig.controls.setChecked(Ctl::RadioButton9, false);
+    rig.drawNext(QStringLiteral("BATEAU"));
+    rig.engine.init();
+    EXPECT_EQ(rig.etat().longueur, 6);
+}
+
+TEST(NewGrid, ALengthWithoutWordsStartsNoGridAndSaysSo)
+{
+    GridRig rig;
+    rig.startGrid(QStringLiteral("ARBRE"));
+    rig.setWords(7, {});
+    rig.controls.chooseLength(7);
+    rig.engine.init();
+    rig.expectRulesHold();
+    EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("Le dictionnaire ne contient aucun mot de 7 lettres.")})
+        << "one clear message";
+    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_FALSE(rig.revealRunning());
+    // No grid of seven columns was drawn.
+    const QPoint lastColumn = cellRect(gaucheFor(7), 7, 4).center();
+    EXPECT_NE(rig.board().colorAt(lastColumn.x(), lastColumn.y()), kNavy);
+    rig.typeWord(QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+}
+
+TEST(NewGrid, ALengthWithoutWordsStopsTheRunningGame)
+{
+    GridRig rig;
+    rig.setWords(6, {});
+    rig.controls.setVisible(Ctl::qvlPanel1, false);
+    rig.controls.setText(Ctl::button1, QStringLiteral("Commencer"));
+    rig.engine.Button1Click(); // starts a game whose first grid cannot be set up
+    const QString message = QStringLiteral("Le dictionnaire ne contient aucun mot de 6 lettres.");
+    EXPECT_EQ(rig.platform.messages, QStringList{message});
+    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_FALSE(rig.controls.isEnabled(Ctl::Timer2));
+    EXPECT_FALSE(rig.controls.isEnabled(Ctl::horloge));
+    EXPECT_EQ(rig.controls.text(Ctl::button1), QStringLiteral("Commencer"));
+}
+
+TEST(NewGrid, AnUndecodableBackgroundClosesTheWindow)
+{
+    GridRig rig;
+    rig.etat().imagefond.setData("not a picture");
+    rig.startGrid(QStringLiteral("ARBRE"));
+    EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("manque le fichier G.frd")});
+    EXPECT_EQ(rig.platform.closes, 1);
+}
+
+} // namespace
+} // namespace peldo::testing
