@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One reveal tick in the middle of a row (finish a cell, judge the next, paint it), and one submission of a
+// word absent from a full table (the slowest dictionary test a player can cause).
+#include "grid/engine.h"
+#include "words/added_words.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <random>
+
+namespace peldo {
+namespace {
+
+// The window as the engine needs it during a game: everything else is inert.
+class BenchControls : public Controls {
+public:
+    QString text(Ctl c) const override { return c == Ctl::button1 ? QStringLiteral("Stopper") : QString(); }
+    void setText(Ctl, const QString&) override {}
+    bool isChecked(Ctl c) const override { return c == m_length; }
+    void setChecked(Ctl, bool) override {}
+    int value(Ctl) const override { return 10; }
+    bool isEnabled(Ctl c) const override { return c == Ctl::Timer1 && m_revealRunning; }
+    void setEnabled(Ctl c, bool enabled) override
+    {
+        if (c == Ctl::Timer1)
+            m_revealRunning = enabled;
+    }
+    bool isVisible(Ctl) const override { return false; }
+    void setVisible(Ctl, bool) override {}
+    void setLeft(Ctl, int) override {}
+    void setFocus(Ctl) override {}
+    void setMaximum(Ctl, int) override {}
+    void setPosition(Ctl, int) override {}
+    void setInterval(Ctl, int) override {}
+    QStringList items(Ctl c) const override { return c == Ctl::ListBox2 ? m_added : QStringList(); }
+    void addItem(Ctl c, const QString& item) override
+    {
+        if (c == Ctl::ListBox1)
+            lastTrace = item; // the trace line is built as in the game; keeping one is enough
+    }
+    void clearItems(Ctl) override {}
+    int selectedIndex(Ctl) const override { return -1; }
+    void removeItem(Ctl, int) override {}
+    void refreshBoard() override {}
+
+    void chooseLength(int length) { m_length = Ctl(int(Ctl::RadioButton8) + length - kMinWordLength); }
+
+    QString lastTrace;
+
+private:
+    Ctl m_length = Ctl::RadioButton13;
+    bool m_revealRunning = false;
+    QStringList m_added = layoutAddedWords();
+};
+
+class BenchPlatform : public Platform {
+public:
+    void reseedRandom() override {}
+    int randomBelow(int) override { return 0; }
+    QString shortDate() const override { return {}; }
+    void beep() override {}
+    bool confirm(const QString&) override { return false; }
+    void message(const QString&) override {}
+    void closeWindow() override {}
+};
+
+// No device: cues cost nothing and never wait, as with the sound switched off.
+class NoSoundDevice : public SoundDevice {
+public:
+    bool isOpen() const override { return false; }
+    int createVoice(int) override { return -1; }
+    bool isSounding(int) const override { return false; }
+    void start(int, float) override {}
+    void sleepMilliseconds(int) override {}
+};
+
+QByteArray greyBackground()
+{
+    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    picture.fill(QColor(90, 90, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+struct BenchGame {
+    BenchGame() { engine.etat().imagefond.setData(greyBackground()); }
+
+    BenchControls controls;
+    BenchPlatform platform;
+    NoSoundDevice device;
+    CuePlayer cues{device};
+    Engine engine{controls, platform, cues};
+};
+
+// Secret GRENOUILLE, proposal GOUTTELLES: red, yellow and navy cells in one row.
+void BM_RevealTick(benchmark::State& state)
+{
+    BenchGame game;
+    EtatJeu& e = game.engine.etat();
+    WordTable& table = e.mots[10];
+    table.append("GRENOUILLE");
+    table.append("GOUTTELLES");
+    e.nbmots[10] = table.stored();
+    game.controls.chooseLength(10);
+    game.engine.init();
+    for (char letter : QByteArray("GOUTTELLES"))
+        game.engine.FormKeyDown(letter);
+    for (auto _ : state) {
+        // Stay within the row: every tick finishes a white cell and shows the next one.
+        if (e.colonne >= e.longueur)
+            e.colonne = 0;
+        game.engine.Timer1Timer();
+    }
+    benchmark::DoNotOptimize(game.controls.lastTrace);
+}
+BENCHMARK(BM_RevealTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SubmitAbsentWordFullTable(benchmark::State& state)
+{
+    const int length = int(state.range(0));
+    BenchGame game;
+    EtatJeu& e = game.engine.etat();
+    WordTable& table = e.mots[length];
+    std::mt19937 random(11);
+    QByteArray word(length, 'A');
+    while (!table.isFull()) {
+        for (char& c : word)
+            c = char('A' + random() % 26);
+        word.replace(0, 4, "QUIL"); // every word shares its head with the one sought: the worst case
+        table.append(word);
+    }
+    e.nbmots[std::size_t(length)] = table.stored();
+    e.longueur = length;
+    e.motcherche = table.slot(0).toByteArray();
+    // Its tail matches no stored word, whatever the length.
+    const QByteArray absent = QByteArray("QUIL") + QByteArray(length - 4, '#');
+    for (auto _ : state) {
+        game.engine.ecrit(absent);
+        game.controls.setEnabled(Ctl::Timer1, false);
+    }
+    benchmark::DoNotOptimize(e.propose);
+}
+BENCHMARK(BM_SubmitAbsentWordFullTable)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace peldo
