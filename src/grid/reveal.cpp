@@ -32,6 +32,11 @@ void Engine::Timer1Timer()
 {
     EtatJeu& e = m_etat;
     const int L = e.longueur;
+    if (L < kMinWordLength || L > kMaxWordLength || e.ligne < 1 || e.ligne > kSolutionRow) {
+        // No grid row to reveal: a stray tick must neither paint outside the grid nor end a grid twice.
+        m_controls.setEnabled(Ctl::Timer1, false);
+        return;
+    }
 
     // A. Finish the cell shown by the previous tick: its letter box and white band take the final colour.
     if (e.couleurprec != 0) {

@@ -160,6 +160,20 @@ TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLo
     EXPECT_NE(reference.image(), rig.board().image());
 }
 
+TEST_F(RevealTimelineTest, SimultaneousPlayersChangeTurnAfterEachFailedRowUpToTheFifth)
+{
+    rig.controls.setChecked(Ctl::RadioButton3, true);
+    rig.etat().joueur = 1;
+    for (int row = 1; row <= 5; ++row) {
+        rig.proposeWord(QStringLiteral("TZZZZ"));
+        EXPECT_EQ(rig.etat().joueur, row % 2 == 1 ? 2 : 1) << "after row " << row;
+    }
+    rig.typeWord(QStringLiteral("TZZZZ"));
+    rig.revealRow(6); // the sixth row fails: its turn change belongs to the end of the grid
+    ASSERT_TRUE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().joueur, 2);
+}
+
 TEST_F(RevealTimelineTest, FoundWordEndsTheGridWithoutSettingUpANextRow)
 {
     rig.typeWord(QStringLiteral("TERRE"));
@@ -225,6 +239,22 @@ TEST_F(RevealTimelineTest, SixthFailureRevealsTheSolutionInRowSevenThenEndsTheGr
 
     rig.press(kKeyA); // nothing can be typed against an ended grid
     EXPECT_EQ(rig.etat().nbtapees, 0);
+}
+
+TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
+{
+    rig.proposeWord(QStringLiteral("TERRE")); // found: the grid is over
+    rig.etat().longueur = 0;
+    const EtatJeu before = rig.etat();
+    const QImage board = rig.board().image();
+    const Cues cues = rig.sound.cues();
+    rig.controls.setEnabled(Ctl::Timer1, true);
+    rig.tick();
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_EQ(rig.etat().score1 + rig.etat().score2, before.score1 + before.score2);
+    EXPECT_EQ(rig.etat().colonne, before.colonne);
+    EXPECT_EQ(rig.board().image(), board);
+    EXPECT_EQ(rig.sound.cues(), cues);
 }
 
 } // namespace
