@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/full_screen_view.h"
+#include "shell/mainwindow.h"
+
 #include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace {
 
-// Placeholder window until the real one lands: black, borderless, closes on a key or a click.
-class BlankWindow : public QWidget {
-protected:
-    void keyPressEvent(QKeyEvent*) override { close(); }
-    void mousePressEvent(QMouseEvent*) override { close(); }
+// Until the real mixer is wired in: no device, so nothing plays and nothing waits.
+class SilentSoundDevice : public peldo::SoundDevice {
+public:
+    bool isOpen() const override { return false; }
+    int createVoice(int) override { return -1; }
+    bool isSounding(int) const override { return false; }
+    void start(int, float) override {}
+    void sleepMilliseconds(int) override {}
 };
 
 } // namespace
@@ -19,11 +27,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUILVANE PELDO"));
     QApplication::setApplicationDisplayName(QStringLiteral("QUILVANE PELDO"));
-    BlankWindow window;
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    window.setWindowTitle(QStringLiteral("QUILVANE"));
-    window.setStyleSheet(QStringLiteral("background: black"));
-    window.resize(1024, 768);
-    window.show();
+    // The classic desktop look the layout was drawn for.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+
+    SilentSoundDevice sound;
+    auto form = std::make_unique<peldo::TForm1>(sound);
+    peldo::FullScreenView view(std::move(form));
+    // Covers the screen at its current mode; the geometry also holds where no window manager applies
+    // the full-screen state.
+    view.setWindowFlag(Qt::FramelessWindowHint);
+    view.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    view.showFullScreen();
+    view.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/form_builder.h"
+
+#include "shell/animated_picture.h"
+#include "shell/gradient_button.h"
+#include "shell/layout_tables.h"
+#include "shell/picture_box.h"
+#include "shell/shadow_label.h"
+#include "shell/sorted_list_box.h"
+#include "shell/spin_field.h"
+#include "shell/textured_panel.h"
+#include "shell/time_bar.h"
+#include "shell/upper_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace peldo {
+namespace {
+
+using layout::Kind;
+using layout::Row;
+
+// Desktop tab stops: every half inch at 96 dots per inch.
+constexpr int kTabStopPixels = 48;
+
+template <typename R>
+const R& rowNamed(const std::vector<R>& rows, const char* name)
+{
+    for (const R& row : rows)
+        if (qstrcmp(row.name, name) == 0)
+            return row;
+    qFatal("layout: no settings for %s", name);
+}
+
+QColor colorOf(int bgr)
+{
+    if (bgr == layout::kTooltipBase)
+        return QApplication::palette().color(QPalette::ToolTipBase);
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void setColor(QWidget& widget, QPalette::ColorRole role, int bgr)
+{
+    QPalette palette = widget.palette();
+    // Disabled controls keep the style's greyed colours.
+    palette.setColor(QPalette::Active, role, colorOf(bgr));
+    palette.setColor(QPalette::Inactive, role, colorOf(bgr));
+    widget.setPalette(palette);
+}
+
+bool holdsText(Kind kind)
+{
+    return kind == Kind::Edit || kind == Kind::Spin || kind == Kind::List || kind == Kind::SortedList ||
+           kind == Kind::RichText;
+}
+
+QWidget* createShadowLabel(const Row& row, QWidget* parent)
+{
+    auto* label = new ShadowLabel(QString::fromUtf8(row.caption), parent);
+    label->setFixedCaptionSize(row.flags & layout::kFixedSize);
+    label->setWordWrap(row.flags & layout::kWordWrap);
+    label->setAlignment(row.flags & layout::kCentred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    for (const layout::ShadowRow& shadow : layout::shadows())
+        if (qstrcmp(shadow.name, row.name) == 0) {
+            const bool highlight = shadow.color == layout::kSystem;
+            label->setShadow(highlight ? label->palette().color(QPalette::Light) : colorOf(shadow.color), shadow.size);
+        }
+    if (row.color != layout::kSystem)
+        label->setTextColor(colorOf(row.color));
+    return label;
+}
+
+QWidget* createFrame(bool textured, QWidget* parent)
+{
+    QFrame* frame = textured ? new TqvlPanel(parent) : new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QPlainTextEdit* createHelpView(QWidget* parent)
+{
+    auto* view = new QPlainTextEdit(parent);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setTabChangesFocus(true);
+    view->setTabStopDistance(kTabStopPixels);
+    return view;
+}
+
+QWidget* create(const Row& row, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    const bool checked = row.flags & layout::kChecked;
+    switch (row.kind) {
+    case Kind::Picture: return new PictureBox(parent);
+    case Kind::Label: return new QLabel(caption, parent);
+    case Kind::ShadowLabel: return createShadowLabel(row, parent);
+    case Kind::Animation: return new AnimatedPicture(parent);
+    case Kind::Panel: return createFrame(false, parent);
+    case Kind::TexturedPanel: return createFrame(true, parent);
+    case Kind::Button: return new GradientButton(caption, parent);
+    case Kind::GroupBox: return new QGroupBox(caption, parent);
+    case Kind::List: return new ListBox(false, layout::kListItemHeight, parent);
+    case Kind::SortedList: return new ListBox(true, layout::kListItemHeight, parent);
+    case Kind::RichText: {
+        auto* view = createHelpView(parent);
+        view->setReadOnly(row.flags & layout::kReadOnly);
+        return view;
+    }
+    case Kind::Bar: {
+        const layout::BarRow& bar = rowNamed(layout::bars(), row.name);
+        return new TimeBar(bar.minimum, bar.maximum, bar.position, bar.border, parent);
+    }
+    case Kind::Spin: {
+        const layout::SpinRow& spin = rowNamed(layout::spinFields(), row.name);
+        return new SpinField(spin.minimum, spin.maximum, spin.step, spin.value, parent);
+    }
+    case Kind::Edit: {
+        auto* edit = new UpperEdit(rowNamed(layout::edits(), row.name).maxTyped, parent);
+        edit->setUpperText(caption);
+        edit->setReadOnly(row.flags & layout::kReadOnly);
+        return edit;
+    }
+    case Kind::Radio: {
+        auto* radio = new QRadioButton(caption, parent);
+        radio->setChecked(checked);
+        return radio;
+    }
+    case Kind::Check: {
+        auto* box = new QCheckBox(caption, parent);
+        box->setChecked(checked);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+void applyColors(const Row& row, QWidget& widget)
+{
+    if (row.kind == Kind::ShadowLabel)
+        return;
+    if (row.color != layout::kSystem)
+        setColor(widget, holdsText(row.kind) ? QPalette::Text : QPalette::WindowText, row.color);
+    if (row.background != layout::kSystem)
+        setColor(widget, holdsText(row.kind) ? QPalette::Base : QPalette::Window, row.background);
+}
+
+void applyTabOrder(const QHash<QString, QWidget*>& byName)
+{
+    std::vector<QWidget*> round;
+    for (const char* name : layout::tabOrder()) {
+        QWidget* entry = byName.value(QString::fromLatin1(name));
+        if (entry->focusPolicy() & Qt::TabFocus) {
+            round.push_back(entry);
+            continue;
+        }
+        for (const Row& row : layout::controls()) {
+            QWidget* control = byName.value(QString::fromLatin1(row.name));
+            if (entry->isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus))
+                round.push_back(control);
+        }
+    }
+    for (std::size_t i = 1; i < round.size(); ++i)
+        QWidget::setTabOrder(round[i - 1], round[i]);
+}
+
+} // namespace
+
+QHash<QString, QWidget*> buildLayout(QWidget& window)
+{
+    QHash<QString, QWidget*> byName;
+    for (const Row& row : layout::controls()) {
+        QWidget* parent = row.parent ? byName.value(QString::fromLatin1(row.parent)) : &window;
+        QWidget* widget = create(row, parent);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setFont(gameFont(row.font));
+        widget->setGeometry(row.left, row.top, row.width, row.height);
+        applyColors(row, *widget);
+        if (row.hint)
+            widget->setToolTip(QString::fromUtf8(row.hint));
+        if (row.flags & layout::kHidden)
+            widget->hide();
+        byName.insert(widget->objectName(), widget);
+    }
+    applyTabOrder(byName);
+    return byName;
+}
+
+} // namespace peldo

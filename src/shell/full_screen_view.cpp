@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/full_screen_view.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+namespace peldo {
+
+FullScreenView::FullScreenView(std::unique_ptr<QWidget> content)
+    : m_content(content.get()), m_logical(content->size())
+{
+    // The scene is a child, so it outlives the view's own teardown.
+    auto* scene = new QGraphicsScene(this);
+    scene->setBackgroundBrush(Qt::black);
+    m_proxy = scene->addWidget(content.release());
+    setScene(scene);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(Qt::black);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setWindowTitle(m_content->windowTitle());
+    fit();
+}
+
+void FullScreenView::fit()
+{
+    m_box = fitLetterbox(m_logical, viewport()->size());
+    // The scene covers the whole viewport, so the letterbox offset is exact rather than left to alignment.
+    const double s = m_box.scale;
+    setTransform(QTransform::fromScale(s, s));
+    setSceneRect(QRectF(-m_box.target.x() / s, -m_box.target.y() / s, viewport()->width() / s,
+                        viewport()->height() / s));
+}
+
+void FullScreenView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+void FullScreenView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    fit();
+    // Keys go to the content's focused control.
+    m_proxy->setFocus();
+}
+
+void FullScreenView::closeEvent(QCloseEvent* event)
+{
+    if (m_content->isVisible() && !m_content->close()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+QWidget* hostWindow(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    QWidget* window = widget->window();
+    if (QGraphicsProxyWidget* proxy = window->graphicsProxyWidget())
+        if (proxy->scene() && !proxy->scene()->views().isEmpty())
+            return proxy->scene()->views().constFirst()->window();
+    return window;
+}
+
+} // namespace peldo

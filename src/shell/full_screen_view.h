@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/letterbox.h"
+
+#include <QGraphicsView>
+
+#include <memory>
+
+class QGraphicsProxyWidget;
+
+namespace peldo {
+
+// Shows a fixed-size widget scaled uniformly to fit the view, centred, with black bars around it; never
+// stretched, and the screen's mode is left alone. The widget itself is scaled (not a picture of it), so
+// text stays crisp, and the mouse is mapped back onto it at any scale. At the widget's own size the scale
+// is exactly 1, pixel for pixel.
+class FullScreenView : public QGraphicsView {
+public:
+    explicit FullScreenView(std::unique_ptr<QWidget> content);
+
+    QWidget* content() const { return m_content; }
+    const Letterbox& letterbox() const { return m_box; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The content closes with the view, so its own close handling runs.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fit();
+
+    QWidget* m_content;
+    QGraphicsProxyWidget* m_proxy;
+    QSize m_logical;
+    Letterbox m_box;
+};
+
+// The top-level window that shows `widget`: the full-screen view holding it, or its own window.
+QWidget* hostWindow(QWidget* widget);
+
+} // namespace peldo

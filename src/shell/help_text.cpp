@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/help_text.h"
+
+namespace peldo {
+
+const QStringList& helpTextLines()
+{
+    // clang-format off
+    static const QStringList lines = {
+        QStringLiteral("QUILVANE PELDO est un jeu de lettres dont le principe consiste à trouver un mot allant de 5 à 10 lettres (au choix)."),
+        QStringLiteral("Six tentatives sont offertes pour y parvenir. QUILVANE PELDO dispose d'un dictionnaire d'environ 70 000 mots."),
+        QStringLiteral(""),
+        QStringLiteral("Cela étant, ce mot doit être existant, et seuls sont admis le singulier/pluriel; le masculin/féminin; les participes"),
+        QStringLiteral("passés et les participes présents. Les conjugaisons et les abréviations ne sont pas acceptées (il est possible "),
+        QStringLiteral("de rajouter des mots manquants éventuels)."),
+        QStringLiteral(""),
+        QStringLiteral("Lorsqu'un mot valide est proposé par le joueur, alors les lettres placées correctement s'affichent dans une "),
+        QStringLiteral("case rouge et les lettres mal placées dans un rond jaune. Les lettres ne figurant pas dans le mot recherché "),
+        QStringLiteral("restent sur fond bleu."),
+        QStringLiteral(""),
+        QStringLiteral(""),
+        QStringLiteral("QUILVANE PELDO propose 2 types de jeu :"),
+        QStringLiteral(""),
+        QStringLiteral("- EN POINTS : \t* Mode 1 joueur  : Il n'y a pas de temps limite. Le joueur fixe un nombre de points à sa "),
+        QStringLiteral("\t\t\t               convenance dans le menu OPTION sachant que chaque mot rapporte"),
+        QStringLiteral("\t\t\t               50 points. Quand le joueur a atteint les points définis, la partie est gagnée."),
+        QStringLiteral("\t\t* Mode 2 joueurs : L'un propose un mot jusqu'à ce qu'il le trouve ou alors passe la main à "),
+        QStringLiteral("\t\t\t               l'autre joueur lorsque ce n'est pas le cas. Chacun dispose d'une grille pour"),
+        QStringLiteral("\t\t\t               trouver le mot. Ceci dans le but d'atteindre les points définis par les joueurs"),
+        QStringLiteral("\t\t\t               dans le menu OPTION et la partie est gagnée."),
+        QStringLiteral("\t\t* Mode 2 joueurs simultanés : Chaque joueur, l'un après l'autre, propose un mot dans une même"),
+        QStringLiteral("\t\t\t               grille jusqu'à ce qu'il y en ait un qui trouve. Ceci dans le but d'atteindre les "),
+        QStringLiteral("\t\t\t               points définis par les joueurs dans le menu OPTION et la partie est gagnée."),
+        QStringLiteral(""),
+        QStringLiteral("- SUPER PARTIE : Elle se joue à un joueur en un temps et un nombre de mots limités par le joueur dans le menu "),
+        QStringLiteral("\t               OPTION. Si le nombre de mots est trouver avant la fin du temps escompté, la partie est gagnée."),
+        QStringLiteral(""),
+        QStringLiteral(""),
+        QStringLiteral("A NOTER : Afin de rendre une partie plus facile, il est possible de bénéficier de 2 lettres dans un mot recherché,"),
+        QStringLiteral("\t    et inversement de limiter le temps à 10 secondes ou plus pour trouver un mot. "),
+        QStringLiteral("\t    CES OPTIONS SONT DISPONIBLES DANS TOUS LES MODES DE JEU."),
+        QStringLiteral("\t    Enfin, QUILVANE PELDO permet d'enregistrer ou de supprimer les scores de chaque partie."),
+        QStringLiteral(""),
+        QStringLiteral(""),
+    };
+    // clang-format on
+    return lines;
+}
+
+QString helpText()
+{
+    return helpTextLines().join(u'\n');
+}
+
+} // namespace peldo

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's layout: every control with its place, caption, font, colours and starting state.
+#include "shell/layout_tables.h"
+
+namespace peldo::layout {
+namespace {
+
+using K = Kind;
+using F = FontRole;
+
+} // namespace
+
+const std::vector<Row>& controls()
+{
+    // clang-format off
+    static const std::vector<Row> rows = {
+        // On the window's own surface: the board, the labels and the title.
+        {"Ecran", K::Picture, nullptr, 8, 6, 1000, 750},
+        {"Label1", K::Label, nullptr, 56, 440, 39, 13, "Label1", F::Window, kSystem, kSystem, kHidden},
+        {"LabelGrille", K::ShadowLabel, nullptr, 744, 16, 66, 16, "Grille :", F::CourierBold13, kSystem, kSystem, kHidden},
+        {"RxLabel2", K::ShadowLabel, nullptr, 37, 629, 212, 16, "Cliquez sur commencer", F::ArialBold12, kRed, kSystem, kFixedSize},
+        {"RxLabel5", K::ShadowLabel, nullptr, 896, 64, 66, 16, "Grille :", F::CourierBold13, kPurple, kSystem, kHidden},
+        {"RxLabel6", K::ShadowLabel, nullptr, 898, 48, 58, 15, "Grille :", F::Courier12, kSilver, kSystem, kHidden},
+        {"RxGIFAnimator1", K::Animation, nullptr, 417, 0, 150, 41, "", F::Window, kSystem, kSystem, 0, "Cliquez pour afficher l'aide"},
+        {"RxLabel4", K::ShadowLabel, nullptr, 898, 32, 58, 15, "", F::Courier12, kSilver},
+
+        // The options panel.
+        {"Panel1", K::Panel, nullptr, 250, 64, 487, 497, "", F::Window, kSystem, kYellow, kHidden},
+        {"GroupBox2", K::GroupBox, "Panel1", 8, 14, 177, 105, "Nombre de joueurs "},
+        {"RadioButton1", K::Radio, "GroupBox2", 8, 24, 113, 17, "Un joueur", F::Window, kSystem, kSystem, kChecked},
+        {"RadioButton2", K::Radio, "GroupBox2", 8, 48, 113, 17, "Deux joueurs"},
+        {"RadioButton3", K::Radio, "GroupBox2", 8, 71, 161, 17, "Deux joueurs simultanés"},
+        {"GroupBox3", K::GroupBox, "Panel1", 192, 14, 281, 105, "Taille de la grille "},
+        {"RadioButton8", K::Radio, "GroupBox3", 8, 23, 161, 17, "Mots de 5 lettres"},
+        {"RadioButton9", K::Radio, "GroupBox3", 8, 47, 161, 12, "Mots de 6 lettres", F::Window, kSystem, kSystem, kChecked},
+        {"RadioButton10", K::Radio, "GroupBox3", 8, 66, 161, 17, "Mots de 7 lettres"},
+        {"RadioButton11", K::Radio, "GroupBox3", 128, 24, 141, 16, "Mots de 8 lettres"},
+        {"RadioButton12", K::Radio, "GroupBox3", 128, 47, 135, 14, "Mots de 9 lettres"},
+        {"RadioButton13", K::Radio, "GroupBox3", 128, 67, 137, 17, "Mots de 10 lettres"},
+        {"GroupBox1", K::GroupBox, "Panel1", 8, 136, 465, 97, "Type de partie "},
+        {"RadioButton4", K::Radio, "GroupBox1", 8, 27, 113, 17, "En points ", F::ArialBlack13, kRed, kSystem, kChecked},
+        {"RadioButton5", K::Radio, "GroupBox1", 193, 28, 145, 17, "Super Partie", F::ArialBlack13, kRed},
+        {"SpinEdit2", K::Spin, "GroupBox1", 9, 59, 65, 22},
+        {"Label4", K::Label, "GroupBox1", 87, 66, 36, 13, "Points"},
+        {"SpinEdit1", K::Spin, "GroupBox1", 193, 59, 58, 22},
+        {"Label7", K::Label, "GroupBox1", 257, 67, 28, 13, "Mots"},
+        {"SpinEdit4", K::Spin, "GroupBox1", 296, 59, 58, 22},
+        {"Label3", K::Label, "GroupBox1", 360, 66, 45, 13, "Minutes"},
+        {"GroupBox4", K::GroupBox, "Panel1", 8, 248, 465, 81, "Options de jeu "},
+        {"CheckBox3", K::Check, "GroupBox4", 9, 26, 169, 18, "Donner 2 lettres"},
+        {"CheckBox1", K::Check, "GroupBox4", 191, 24, 169, 18, "Limiter le temps par mot à"},
+        {"SpinEdit3", K::Spin, "GroupBox4", 190, 47, 64, 22},
+        {"Label2", K::Label, "GroupBox4", 263, 55, 61, 13, " Secondes"},
+        {"GroupBox5", K::GroupBox, "Panel1", 8, 336, 464, 105, "Paramètres du jeu "},
+        {"CheckBox4", K::Check, "GroupBox5", 10, 24, 157, 17, "Activer effets sonores", F::Window, kSystem, kSystem, kChecked},
+        {"Label6", K::Label, "GroupBox5", 9, 58, 168, 13, "Temps d'affichage des lettres"},
+        {"RadioButton6", K::Radio, "GroupBox5", 9, 82, 129, 16, "1/4 de seconde"},
+        {"RadioButton7", K::Radio, "GroupBox5", 137, 82, 113, 17, "1/8 de seconde", F::Window, kSystem, kSystem, kChecked},
+        {"Label8", K::Label, "GroupBox5", 311, 14, 108, 13, "Nom du 1er Joueur"},
+        {"Edit1", K::Edit, "GroupBox5", 309, 32, 130, 21, "JOUEUR 1", F::Window, kRed, kBlack},
+        {"Label9", K::Label, "GroupBox5", 311, 59, 111, 13, "Nom du 2nd Joueur"},
+        {"Edit2", K::Edit, "GroupBox5", 309, 76, 130, 21, "JOUEUR 2", F::Window, kRed, kBlack},
+        {"GradBtn4", K::Button, "Panel1", 199, 455, 107, 34, "Ok"},
+        {"ListBox1", K::List, "Panel1", 536, 184, 57, 17, "", F::Window, kSystem, kSystem, kHidden},
+
+        // The help panel.
+        {"Panel4", K::Panel, nullptr, 152, 96, 693, 465, "", F::Window, kNavy, kYellow, kHidden},
+        {"RichEdit1", K::RichText, "Panel4", 10, 16, 673, 393, "", F::Window, kBlack, kYellow, kReadOnly},
+        {"GradBtn12", K::Button, "Panel4", 284, 417, 103, 40, "Ok"},
+
+        // The results panel.
+        {"Panel3", K::Panel, nullptr, 200, 284, 617, 277, "", F::Window, kSystem, kYellow, kHidden},
+        {"Label5", K::Label, "Panel3", 191, 10, 100, 13, "Meilleurs scores :"},
+        {"ListBox3", K::SortedList, "Panel3", 24, 32, 561, 209, "", F::Window, kBlue, kTooltipBase},
+        {"GradBtn8", K::Button, "Panel3", 201, 245, 96, 25, "Ok"},
+        {"GradBtn10", K::Button, "Panel3", 323, 245, 96, 25, "Sup. ligne"},
+
+        // The dictionary panel.
+        {"Panel2", K::Panel, nullptr, 352, 320, 289, 241, "", F::Window, kSystem, kYellow, kHidden},
+        {"ListBox2", K::SortedList, "Panel2", 24, 16, 225, 137},
+        {"GradBtn5", K::Button, "Panel2", 25, 160, 96, 30, "Ok"},
+        {"GradBtn6", K::Button, "Panel2", 153, 160, 96, 30, "Supprimer mot"},
+        {"CheckBox2", K::Check, "Panel2", 24, 200, 249, 17, "Permettre ajout de mots pendant le jeu"},
+        {"Label10", K::Label, "Panel2", 25, 221, 72, 13, "Le dictionnaire ", F::WindowRegular},
+
+        // The message panel.
+        {"qvlPanel1", K::TexturedPanel, nullptr, 280, 240, 452, 101},
+        {"RxLabel3", K::ShadowLabel, "qvlPanel1", 176, 16, 88, 13, "Fin de la partie", F::Window, kSystem, kSystem, kCentred},
+        {"RxLabel1", K::ShadowLabel, "qvlPanel1", 16, 32, 417, 13, "Cliquez sur commencer", F::WindowRegular, kSystem, kSystem, kFixedSize | kCentred | kWordWrap},
+        {"GradBtn3", K::Button, "qvlPanel1", 172, 54, 105, 30, "Ok"},
+
+        // Time bars, buttons and fields, above every panel.
+        {"TpsGlobal", K::Bar, nullptr, 36, 84, 16, 320, "", F::Window, kSystem, kSystem, 0, "Temps global de la partie"},
+        {"tps", K::Bar, nullptr, 955, 84, 17, 324, "", F::Window, kSystem, kSystem, 0, "Temps par mot"},
+        {"GradBtn1", K::Button, nullptr, 451, 578, 105, 40, "Options de jeu"},
+        {"GradBtn2", K::Button, nullptr, 556, 578, 103, 40, "Quitter"},
+        {"nom1", K::Edit, nullptr, 39, 665, 171, 21, "", F::Window, kRed, kBlack, kReadOnly},
+        {"nom2", K::Edit, nullptr, 809, 671, 160, 21, "", F::Window, kRed, kBlack, kReadOnly},
+        {"S2", K::Edit, nullptr, 920, 495, 49, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 2"},
+        {"S1", K::Edit, nullptr, 35, 484, 49, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 1"},
+        {"GradBtn7", K::Button, nullptr, 532, 619, 103, 41, "Dictionnaire"},
+        {"GradBtn9", K::Button, nullptr, 373, 619, 104, 41, "Voir Scores"},
+        {"button1", K::Button, nullptr, 345, 578, 105, 40, "Commencer"},
+        {"GradBtn13", K::Button, nullptr, 477, 620, 55, 40, "Aide"},
+    };
+    // clang-format on
+    return rows;
+}
+
+const std::vector<SpinRow>& spinFields()
+{
+    static const std::vector<SpinRow> rows = {
+        {"SpinEdit2", 100, 2000, 50, 100}, // points target
+        {"SpinEdit1", 2, 30, 1, 10},       // word target
+        {"SpinEdit4", 1, 30, 1, 5},        // minutes
+        {"SpinEdit3", 4, 60, 1, 10},       // seconds per word
+    };
+    return rows;
+}
+
+const std::vector<BarRow>& bars()
+{
+    static const std::vector<BarRow> rows = {{"TpsGlobal", 1, 100, 100, 0}, {"tps", 1, 10, 10, 3}};
+    return rows;
+}
+
+const std::vector<EditRow>& edits()
+{
+    static const std::vector<EditRow> rows = {{"Edit1", 15}, {"Edit2", 15}, {"nom1", 15},
+                                              {"nom2", 15},  {"S1", 18},    {"S2", 18}};
+    return rows;
+}
+
+const std::vector<ShadowRow>& shadows()
+{
+    static const std::vector<ShadowRow> rows = {{"RxLabel2", kOlive, 1}, {"RxLabel1", kSystem, 2}};
+    return rows;
+}
+
+const std::vector<const char*>& tabOrder()
+{
+    static const std::vector<const char*> order = {
+        "Panel1", "GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1",    "nom2",      "S2",
+        "S1",     "Panel2",   "Panel3",   "qvlPanel1", "Panel4", "button1", "GradBtn13",
+    };
+    return order;
+}
+
+} // namespace peldo::layout

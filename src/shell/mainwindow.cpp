@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/mainwindow.h"
+
+#include "shell/animated_picture.h"
+#include "shell/form_builder.h"
+#include "shell/game_fonts.h"
+#include "shell/help_text.h"
+#include "shell/key_preview.h"
+#include "shell/layout_tables.h"
+#include "shell/picture_box.h"
+#include "shell/qt_platform.h"
+#include "shell/sorted_list_box.h"
+#include "shell/textured_panel.h"
+#include "shell/shadow_label.h"
+#include "words/added_words.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+// Pictures compiled into the static library need registering by hand.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace peldo {
+namespace {
+
+constexpr int kRevealInterval = 250;
+constexpr int kClockInterval = 1000;
+
+struct ClickRow {
+    const char* control;
+    void (Engine::*handler)();
+};
+
+// Who serves a click. "Quitter" and the window's own events go to the start-up hooks instead.
+constexpr ClickRow kClicks[] = {
+    {"button1", &Engine::Button1Click},    {"GradBtn1", &Engine::Button3Click},
+    {"GradBtn9", &Engine::GradBtn9Click},  {"GradBtn13", &Engine::GradBtn13Click},
+    {"GradBtn7", &Engine::GradBtn7Click},  {"GradBtn4", &Engine::GradBtn4Click},
+    {"GradBtn12", &Engine::GradBtn12Click}, {"GradBtn8", &Engine::GradBtn8Click},
+    {"GradBtn10", &Engine::GradBtn10Click}, {"GradBtn5", &Engine::GradBtn5Click},
+    {"GradBtn6", &Engine::GradBtn6Click},  {"GradBtn3", &Engine::GradBtn3Click},
+    // The handlers of the game type and of the per-word option only apply the option rules.
+    {"RadioButton4", &Engine::grise},      {"RadioButton5", &Engine::grise},
+    {"CheckBox1", &Engine::grise},
+};
+
+struct PictureRow {
+    const char* control;
+    const char* resource;
+};
+
+constexpr PictureRow kPictures[] = {
+    {"Ecran", ":/pictures/start.jpg"},
+    {"RxGIFAnimator1", ":/pictures/title.gif"},
+    {"qvlPanel1", ":/pictures/texture.bmp"},
+};
+
+QString versionCaption()
+{
+    return QStringLiteral("Version 1.") + QString::number(PELDO_RELEASE_NUMBER);
+}
+
+} // namespace
+
+TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
+    : QWidget(parent), m_ownPlatform(platform ? nullptr : std::make_unique<QtPlatform>(*this)),
+      m_platform(platform ? platform : m_ownPlatform.get()), m_cues(sound), m_engine(*this, *m_platform, m_cues)
+{
+    registerPictures();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QUILVANE"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
+    setFont(gameFont(FontRole::Window));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    m_byName = buildLayout(*this);
+    m_ecran = static_cast<PictureBox*>(control(QStringLiteral("Ecran")));
+    static_cast<ShadowLabel*>(control(QStringLiteral("RxLabel4")))->setText(versionCaption());
+    static_cast<QPlainTextEdit*>(control(QStringLiteral("RichEdit1")))->setPlainText(helpText());
+    for (const QString& word : layoutAddedWords())
+        static_cast<ListBox*>(control(QStringLiteral("ListBox2")))->addEntry(word);
+    loadPictures();
+    createTimers();
+    mapControls();
+    connectHandlers();
+    m_keyPreview = new KeyPreview(*this, [this](int key) { m_engine.FormKeyDown(key); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
+    // Enter opens the options at once.
+    control(QStringLiteral("GradBtn1"))->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::loadPictures()
+{
+    for (const PictureRow& row : kPictures) {
+        const QString resource = QString::fromLatin1(row.resource);
+        QWidget* target = control(QString::fromLatin1(row.control));
+        if (auto* picture = dynamic_cast<PictureBox*>(target))
+            picture->setPicture(QImage(resource));
+        else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
+            animation->play(resource);
+        else if (auto* panel = dynamic_cast<TqvlPanel*>(target))
+            panel->setTexture(QImage(resource));
+    }
+}
+
+void TForm1::createTimers()
+{
+    const auto make = [this](const char* name, int interval, Qt::TimerType type, void (Engine::*handler)()) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(name));
+        timer->setInterval(interval);
+        timer->setTimerType(type);
+        connect(timer, &QTimer::timeout, this, [this, handler] { (m_engine.*handler)(); });
+        return timer;
+    };
+    m_revealTimer = make("Timer1", kRevealInterval, Qt::PreciseTimer, &Engine::Timer1Timer);
+    make("horloge", kClockInterval, Qt::CoarseTimer, &Engine::horlogeTimer);
+    make("Timer2", kClockInterval, Qt::CoarseTimer, &Engine::Timer2Timer);
+}
+
+void TForm1::connectHandlers()
+{
+    for (const ClickRow& row : kClicks) {
+        auto* button = qobject_cast<QAbstractButton*>(control(QString::fromLatin1(row.control)));
+        connect(button, &QAbstractButton::clicked, this, [this, handler = row.handler] { (m_engine.*handler)(); });
+    }
+    connect(qobject_cast<QAbstractButton*>(control(QStringLiteral("GradBtn2"))), &QAbstractButton::clicked, this,
+            [this] {
+                if (m_onQuit)
+                    m_onQuit();
+            });
+    // The title's hint promises the help: a click on it does what "Aide" does.
+    dynamic_cast<AnimatedPicture*>(control(QStringLiteral("RxGIFAnimator1")))
+        ->setClickHandler([this] { m_engine.GradBtn13Click(); });
+}
+
+void TForm1::applicationStateChanged(Qt::ApplicationState state)
+{
+    updateRevealTimer(state);
+    checkFirstActivation(state);
+}
+
+void TForm1::updateRevealTimer(Qt::ApplicationState state)
+{
+    const bool run = m_revealEnabled && state == Qt::ApplicationActive;
+    if (run && !m_revealTimer->isActive())
+        m_revealTimer->start();
+    else if (!run)
+        m_revealTimer->stop();
+}
+
+void TForm1::checkFirstActivation(Qt::ApplicationState state)
+{
+    if (m_activated || !QWidget::isVisible() || state != Qt::ApplicationActive)
+        return;
+    m_activated = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_onFirstActivation)
+            m_onFirstActivation();
+    });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    checkFirstActivation(QGuiApplication::applicationState());
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_onClose)
+        m_onClose();
+    QWidget::closeEvent(event);
+}
+
+} // namespace peldo

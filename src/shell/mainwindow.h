@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "grid/controls.h"
+#include "grid/engine.h"
+#include "sound/cue_player.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace peldo {
+
+class PictureBox;
+class KeyPreview;
+
+inline constexpr int kCtlCount = int(Ctl::Timer2) + 1;
+
+// The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
+// buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's
+// routines (`Engine`) and is the `Controls` they read and write; its three timers drive them.
+class TForm1 : public QWidget, public Controls {
+public:
+    // `platform` replaces the desktop's services (tests); by default the window uses its own.
+    explicit TForm1(SoundDevice& sound, Platform* platform = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Engine& engine() { return m_engine; }
+    Platform& platform() { return *m_platform; }
+
+    // Hooks of the start-up and shut-down sequence, each run on the window's event loop.
+    // The first time the window is shown while the application is active (queued, so it may open boxes).
+    void setFirstActivationHandler(std::function<void()> handler) { m_onFirstActivation = std::move(handler); }
+    // "Quitter" was clicked.
+    void setQuitHandler(std::function<void()> handler) { m_onQuit = std::move(handler); }
+    // The window is closing, whatever closed it (including the full-screen view around it).
+    void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
+
+    // A control by its layout name (every widget's object name is its layout name).
+    QWidget* control(const QString& name) const { return m_byName.value(name); }
+    QObject* control(Ctl c) const { return m_ctl[std::size_t(c)]; }
+
+    // The reveal timer pauses while another application is active; the first activation runs the start-up.
+    void applicationStateChanged(Qt::ApplicationState state);
+
+    // Controls.
+    QString text(Ctl c) const override;
+    void setText(Ctl c, const QString& text) override;
+    bool isChecked(Ctl c) const override;
+    void setChecked(Ctl c, bool checked) override;
+    int value(Ctl c) const override;
+    bool isEnabled(Ctl c) const override;
+    void setEnabled(Ctl c, bool enabled) override;
+    bool isVisible(Ctl c) const override;
+    void setVisible(Ctl c, bool visible) override;
+    void setLeft(Ctl c, int x) override;
+    void setFocus(Ctl c) override;
+    void setMaximum(Ctl c, int maximum) override;
+    void setPosition(Ctl c, int position) override;
+    void setInterval(Ctl c, int milliseconds) override;
+    QStringList items(Ctl c) const override;
+    void addItem(Ctl c, const QString& item) override;
+    void clearItems(Ctl c) override;
+    int selectedIndex(Ctl c) const override;
+    void removeItem(Ctl c, int index) override;
+    void refreshBoard() override;
+
+    using QWidget::isEnabled;
+    using QWidget::isVisible;
+    using QWidget::setEnabled;
+    using QWidget::setFocus;
+    using QWidget::setVisible;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void loadPictures();
+    void connectHandlers();
+    void createTimers();
+    void mapControls();
+    void updateRevealTimer(Qt::ApplicationState state);
+    void checkFirstActivation(Qt::ApplicationState state);
+    QWidget* widget(Ctl c) const;
+
+    std::unique_ptr<Platform> m_ownPlatform;
+    Platform* m_platform;
+    CuePlayer m_cues;
+    Engine m_engine;
+    QHash<QString, QWidget*> m_byName;
+    std::array<QObject*, kCtlCount> m_ctl{};
+    QTimer* m_revealTimer = nullptr;
+    bool m_revealEnabled = false; // Timer1 as the game sees it; it ticks only while the application is active
+    PictureBox* m_ecran = nullptr;
+    KeyPreview* m_keyPreview = nullptr;
+    bool m_activated = false;
+    std::function<void()> m_onFirstActivation;
+    std::function<void()> m_onQuit;
+    std::function<void()> m_onClose;
+};
+
+} // namespace peldo

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/qt_platform.h"
+
+#include "shell/full_screen_view.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <chrono>
+
+namespace peldo {
+
+void QtPlatform::reseedRandom()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    m_generator.seed(static_cast<std::mt19937::result_type>(now));
+}
+
+int QtPlatform::randomBelow(int n)
+{
+    if (n <= 1)
+        return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(m_generator);
+}
+
+QString QtPlatform::shortDate() const
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+bool QtPlatform::confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text, QMessageBox::NoButton,
+                    hostWindow(m_form));
+    QPushButton* yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtPlatform::message(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QUILVANE PELDO"), text, QMessageBox::Ok,
+                    hostWindow(m_form));
+    box.exec();
+}
+
+void QtPlatform::closeWindow()
+{
+    if (QWidget* window = hostWindow(m_form))
+        window->close();
+}
+
+} // namespace peldo

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class QPainter;
+
+namespace peldo {
+
+// The rectangles that tiling a `bitmap`-sized picture over `area` fills, row by row from the top-left corner.
+// Each tile shows the picture's top-left part at its own size, cut at the right and bottom edges of `area`.
+std::vector<QRect> tileRectangles(const QRect& area, const QSize& bitmap);
+
+// Tiles `bitmap` over `area` of a painter, never stretched.
+void TileBitmap(const QRect& area, QPainter& canvas, const QImage& bitmap);
+
+// A panel whose face is covered by a repeated picture, inside its 1-pixel raised bevel.
+class TqvlPanel : public QFrame {
+public:
+    explicit TqvlPanel(QWidget* parent = nullptr);
+
+    const QImage& Texture() const { return m_texture; }
+    // Takes a copy; it shows from the next painting on.
+    void setTexture(const QImage& texture) { m_texture = texture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_texture;
+};
+
+} // namespace peldo

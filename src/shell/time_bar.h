@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProgressBar>
+
+namespace peldo {
+
+// A vertical time bar, optionally inside a border of the button-face colour. A position outside the range
+// shows as the nearest end, as the desktop's bars do.
+class TimeBar : public QProgressBar {
+public:
+    TimeBar(int minimum, int maximum, int position, int border, QWidget* parent = nullptr);
+
+    void setPosition(int position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_border;
+};
+
+} // namespace peldo

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's events that belong to the start-up sequence: first activation, "Quitter", close; and keys.
+#include "form_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+namespace peldo::testing {
+namespace {
+
+TEST(FormHooks, theFirstActivationRunsOnceQueuedOnTheEventLoop)
+{
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    TForm1 form(sound, &platform);
+    int starts = 0;
+    form.setFirstActivationHandler([&starts] { ++starts; });
+    form.show();
+    form.applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(starts, 0); // not inside the activation itself
+    QApplication::processEvents();
+    EXPECT_EQ(starts, 1);
+    form.applicationStateChanged(Qt::ApplicationInactive);
+    form.applicationStateChanged(Qt::ApplicationActive);
+    QApplication::processEvents();
+    EXPECT_EQ(starts, 1);
+}
+
+TEST(FormHooks, aHiddenWindowIsNotActivated)
+{
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    TForm1 form(sound, &platform);
+    int starts = 0;
+    form.setFirstActivationHandler([&starts] { ++starts; });
+    form.applicationStateChanged(Qt::ApplicationActive);
+    QApplication::processEvents();
+    EXPECT_EQ(starts, 0);
+}
+
+TEST(FormHooks, quitterAndClosingCallTheirHandlers)
+{
+    FormRig rig;
+    int quits = 0;
+    int closes = 0;
+    rig.form.setQuitHandler([&quits] { ++quits; });
+    rig.form.setCloseHandler([&closes] { ++closes; });
+    rig.click("GradBtn2");
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(closes, 0);
+    rig.form.close();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(FormHooks, keysGoToTheGameBeforeTheFocusedControl)
+{
+    FormRig rig;
+    // A game in play with an entry row: letters typed anywhere reach the game's key handler.
+    EtatJeu& etat = rig.form.engine().etat();
+    rig.form.setText(Ctl::button1, QStringLiteral("Stopper"));
+    etat.longueur = 6;
+    etat.nbtapees = 1;
+    etat.saisie = "A";
+    rig.form.setFocus(Ctl::GradBtn9);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"));
+    QApplication::sendEvent(rig.get("GradBtn9"), &letter);
+    EXPECT_EQ(etat.saisie, QByteArray("AR"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(rig.get("GradBtn9"), &back);
+    EXPECT_EQ(etat.saisie, QByteArray("A"));
+}
+
+} // namespace
+} // namespace peldo::testing

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window shows: places, captions, fonts, hints, the help text and the keyboard's round.
+#include "form_rig.h"
+#include "qstring_printer.h"
+
+#include "shell/gradient_button.h"
+#include "shell/help_text.h"
+#include "shell/layout_tables.h"
+#include "shell/shadow_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace peldo::testing {
+namespace {
+
+TEST(FormLayout, isABorderlessBlack1024By768Window)
+{
+    FormRig rig;
+    EXPECT_EQ(rig.form.size(), QSize(1024, 768));
+    EXPECT_TRUE(rig.form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(rig.form.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(rig.form.windowTitle(), QStringLiteral("QUILVANE"));
+}
+
+TEST(FormLayout, everyControlSitsAtItsPlaceInItsParent)
+{
+    FormRig rig;
+    for (const layout::Row& row : layout::controls()) {
+        QWidget* w = rig.get(row.name);
+        ASSERT_NE(w, nullptr) << row.name;
+        const QString parent = row.parent ? QString::fromLatin1(row.parent) : rig.form.objectName();
+        EXPECT_EQ(w->parentWidget()->objectName(), parent) << row.name;
+        EXPECT_EQ(w->pos(), QPoint(row.left, row.top)) << row.name;
+    }
+    EXPECT_EQ(rig.get("Ecran")->size(), QSize(1000, 750));
+    EXPECT_EQ(rig.get("qvlPanel1")->geometry(), QRect(280, 240, 452, 101));
+    EXPECT_EQ(rig.get("RichEdit1")->geometry(), QRect(10, 16, 673, 393));
+}
+
+TEST(FormLayout, buttonsCarryTheirCaptionsAndTheHandPointer)
+{
+    FormRig rig;
+    const std::pair<const char*, const char*> captions[] = {
+        {"button1", "Commencer"}, {"GradBtn1", "Options de jeu"}, {"GradBtn2", "Quitter"},
+        {"GradBtn9", "Voir Scores"}, {"GradBtn7", "Dictionnaire"}, {"GradBtn13", "Aide"},
+        {"GradBtn10", "Sup. ligne"}, {"GradBtn6", "Supprimer mot"}, {"GradBtn3", "Ok"}};
+    for (const auto& [name, caption] : captions) {
+        auto* button = rig.get<GradientButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+TEST(FormLayout, onlyFiveControlsShowAHint)
+{
+    FormRig rig;
+    QStringList hinted;
+    for (QWidget* w : rig.form.findChildren<QWidget*>())
+        if (!w->toolTip().isEmpty())
+            hinted.append(w->objectName() + QStringLiteral(": ") + w->toolTip());
+    hinted.sort();
+    EXPECT_EQ(hinted, (QStringList{QStringLiteral("RxGIFAnimator1: Cliquez pour afficher l'aide"),
+                                   QStringLiteral("S1: Score joueur 1"), QStringLiteral("S2: Score joueur 2"),
+                                   QStringLiteral("TpsGlobal: Temps global de la partie"),
+                                   QStringLiteral("tps: Temps par mot")}));
+}
+
+TEST(FormLayout, fontsKeepThePixelHeightsWithMetricCompatibleFaces)
+{
+    FormRig rig;
+    const QFont window = rig.form.font();
+    EXPECT_EQ(window.pixelSize(), 11);
+    EXPECT_TRUE(window.bold());
+    EXPECT_EQ(rig.get("S1")->font().pixelSize(), 11);
+    EXPECT_FALSE(rig.get("S1")->font().bold());
+    EXPECT_EQ(rig.get("RxLabel5")->font().pixelSize(), 13);
+    EXPECT_EQ(rig.get("RxLabel2")->font().pixelSize(), 12);
+    EXPECT_EQ(rig.get("RadioButton4")->font().pixelSize(), 13);
+    // The stand-ins resolve on a system with the game's packages installed.
+    EXPECT_EQ(QFontInfo(rig.get("RxLabel4")->font()).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontInfo(window).family(), QStringLiteral("Liberation Sans"));
+    // The captions the layout sized by hand still fit.
+    for (const char* name : {"Label6", "Label8", "Label9", "Label5", "Label4", "Label7", "Label3", "Label2"}) {
+        QWidget* label = rig.get(name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->property("text").toString()), label->width()) << name;
+    }
+}
+
+TEST(FormLayout, theVersionLabelReadsVersionOneDotTheReleaseNumber)
+{
+    FormRig rig;
+    EXPECT_EQ(rig.get<ShadowLabel>("RxLabel4")->text(),
+              QStringLiteral("Version 1.") + QString::number(PELDO_RELEASE_NUMBER));
+}
+
+TEST(HelpText, holdsThirtyFiveLinesWithTheirTabsInAReadOnlyUnwrappedView)
+{
+    const QStringList& lines = helpTextLines();
+    ASSERT_EQ(lines.size(), kHelpLineCount);
+    for (int empty : {3, 7, 11, 12, 14, 25, 28, 29, 34, 35})
+        EXPECT_TRUE(lines[empty - 1].isEmpty()) << empty;
+    EXPECT_TRUE(lines[14].startsWith(QStringLiteral("- EN POINTS : \t* Mode 1 joueur  : ")));
+    EXPECT_TRUE(lines[15].startsWith(QStringLiteral("\t\t\t               convenance")));
+    EXPECT_EQ(lines[31], QStringLiteral("\t    CES OPTIONS SONT DISPONIBLES DANS TOUS LES MODES DE JEU."));
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("(il est possible "))); // trailing spaces belong to the text
+
+    FormRig rig;
+    auto* view = rig.get<QPlainTextEdit>("RichEdit1");
+    EXPECT_EQ(view->document()->blockCount(), kHelpLineCount);
+    EXPECT_EQ(view->toPlainText(), lines.join(u'\n'));
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_NE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The controls that the Tab key visits from `start`, until it comes back.
+QStringList tabRound(FormRig& rig, const char* start)
+{
+    rig.get(start)->setFocus();
+    QStringList round;
+    for (int i = 0; i < 80; ++i) {
+        QWidget* focused = rig.form.focusWidget();
+        round.append(focused->objectName());
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(focused, &tab);
+        if (rig.form.focusWidget()->objectName() == QLatin1String(start))
+            break;
+    }
+    return round;
+}
+
+TEST(TabOrder, theFirstStopIsOptionsDeJeu)
+{
+    FormRig rig;
+    QWidget* first = rig.form.focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("GradBtn1"));
+    EXPECT_EQ(rig.get<GradientButton>("GradBtn1")->text(), QStringLiteral("Options de jeu"));
+}
+
+TEST(TabOrder, visitsTheWindowsControlsAndOnlyShownPanels)
+{
+    FormRig rig;
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    EXPECT_EQ(tabRound(rig, "GradBtn1"),
+              (QStringList{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "button1",
+                           "GradBtn13"}));
+    // Panels join the round at their place: the message panel after the fields, the options first.
+    rig.form.setVisible(Ctl::qvlPanel1, true);
+    rig.form.setVisible(Ctl::Panel4, true);
+    const QStringList withPanels = tabRound(rig, "S1");
+    EXPECT_EQ(withPanels.mid(0, 4), (QStringList{"S1", "GradBtn3", "RichEdit1", "GradBtn12"}));
+    rig.form.setVisible(Ctl::Panel1, true);
+    const QStringList withOptions = tabRound(rig, "GradBtn13");
+    // Each group of radio buttons is one stop.
+    EXPECT_EQ(withOptions.at(1), QStringLiteral("RadioButton1"));
+    EXPECT_EQ(withOptions.at(withOptions.indexOf(QStringLiteral("GradBtn1")) - 1), QStringLiteral("GradBtn4"));
+}
+
+TEST(TabOrder, enterClicksTheFocusedButton)
+{
+    FormRig rig;
+    rig.get("GradBtn9")->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(rig.get("GradBtn9"), &enter);
+    EXPECT_TRUE(rig.get("Panel3")->isVisible());
+    QApplication::sendEvent(rig.get("GradBtn9"), &enter);
+    EXPECT_FALSE(rig.get("Panel3")->isVisible());
+}
+
+} // namespace
+} // namespace peldo::testing

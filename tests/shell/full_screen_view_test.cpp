@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window inside the scaled full-screen view: placement, mouse mapping, closing and keys.
+#include "doubles/fake_platform.h"
+#include "doubles/recording_sound_device.h"
+#include "shell/full_screen_view.h"
+#include "shell/mainwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace peldo::testing {
+namespace {
+
+struct ViewRig {
+    explicit ViewRig(QSize screen)
+    {
+        auto owned = std::make_unique<TForm1>(sound, &platform);
+        form = owned.get();
+        view = std::make_unique<FullScreenView>(std::move(owned));
+        view->resize(screen);
+        view->show();
+        QApplication::processEvents();
+    }
+
+    // A click at a point of the layout, made on the screen where the view shows it.
+    void clickLayout(QPointF logical)
+    {
+        const QPoint at = view->letterbox().toScreen(logical).toPoint();
+        QWidget* surface = view->viewport();
+        const QPointF global = surface->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(surface, &press);
+        QApplication::sendEvent(surface, &release);
+    }
+
+    QPointF centreOf(const char* name) const
+    {
+        QWidget* w = form->control(QString::fromLatin1(name));
+        return QRectF(w->mapTo(form, QPoint(0, 0)), QSizeF(w->size())).center();
+    }
+
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    TForm1* form = nullptr;
+    std::unique_ptr<FullScreenView> view;
+};
+
+class ViewClicks : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(ViewClicks, aClickLandsOnTheControlUnderItAtAnyScale)
+{
+    ViewRig rig(GetParam());
+    rig.clickLayout(rig.centreOf("GradBtn13")); // "Aide"
+    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel4));
+    rig.clickLayout(rig.centreOf("GradBtn12")); // its "Ok", inside the panel
+    EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+    rig.clickLayout(rig.centreOf("GradBtn9")); // "Voir Scores", 104 x 41 beside "Aide"
+    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel3));
+    EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ViewClicks,
+                         ::testing::Values(QSize(1024, 768), QSize(1920, 1080), QSize(1280, 1024), QSize(800, 600)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+TEST(FullScreenView, atTheLayoutsOwnSizeTheBoardIsAt8By6PixelForPixel)
+{
+    ViewRig rig(QSize(1024, 768));
+    EXPECT_DOUBLE_EQ(rig.view->letterbox().scale, 1.0);
+    EXPECT_EQ(rig.view->mapFromScene(QPointF(8, 6)), QPoint(8, 6));
+    const QImage shown = rig.view->viewport()->grab().toImage();
+    const QImage start(QStringLiteral(":/pictures/start.jpg"));
+    EXPECT_EQ(shown.pixel(8, 6), start.pixel(0, 0));
+    EXPECT_EQ(shown.pixel(1007, 755), start.pixel(999, 749));
+    EXPECT_EQ(shown.pixel(7, 6), qRgb(0, 0, 0));
+}
+
+TEST(FullScreenView, aWideScreenShowsTheLayoutScaledBetweenBlackBars)
+{
+    ViewRig rig(QSize(1920, 1080));
+    EXPECT_EQ(rig.view->letterbox().target, QRect(240, 0, 1440, 1080));
+    EXPECT_EQ(rig.view->mapFromScene(QPointF(0, 0)), QPoint(240, 0));
+    const QImage shown = rig.view->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixel(100, 540), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(1800, 540), qRgb(0, 0, 0));
+    // The board's middle, scaled: the start picture's colours, not black.
+    EXPECT_NE(shown.pixel(960, 540), qRgb(0, 0, 0));
+    // A click on a bar reaches no control.
+    rig.clickLayout(QPointF(-50, 640));
+    EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+}
+
+TEST(FullScreenView, closingTheViewClosesTheWindowOnce)
+{
+    ViewRig rig(QSize(800, 600));
+    int closes = 0;
+    rig.form->setCloseHandler([&closes] { ++closes; });
+    EXPECT_EQ(hostWindow(rig.form), rig.view.get());
+    rig.view->close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(rig.view->isVisible());
+}
+
+TEST(FullScreenView, keysReachTheWindowsFocusedButton)
+{
+    ViewRig rig(QSize(1280, 1024));
+    rig.view->activateWindow();
+    rig.form->setFocus(Ctl::GradBtn9);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(rig.view->viewport(), &enter);
+    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel3));
+}
+
+} // namespace
+} // namespace peldo::testing
