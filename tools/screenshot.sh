@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game on a virtual 1024 x 768 X screen, takes a screenshot of the whole screen, presses Enter
 # (the focused "Options de jeu" opens its panel) and takes a second one; then checks a few pixels: the
 # board's origin, a button's gradient, the options panel's edge, the black frame.

@@ -14,6 +14,8 @@ FullScreenView::FullScreenView(std::unique_ptr<QWidget> content)
     auto* scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(Qt::black);
     m_proxy = scene->addWidget(content.release());
+    // Shown with the view, even if it was hidden before.
+    m_content->show();
     setScene(scene);
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(Qt::black);
