@@ -11,6 +11,10 @@ shot=$(realpath -m "${2:-build/screenshot.png}")
 options_shot=${shot%.png}-options.png
 mkdir -p "$(dirname "$shot")"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A throwaway player: the run never touches the real settings or lists.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 export ALSOFT_DRIVERS=null
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -9,9 +9,9 @@
 #include "shell/layout_tables.h"
 #include "shell/picture_box.h"
 #include "shell/qt_platform.h"
+#include "shell/shadow_label.h"
 #include "shell/sorted_list_box.h"
 #include "shell/textured_panel.h"
-#include "shell/shadow_label.h"
 #include "words/added_words.h"
 
 #include <QAbstractButton>
