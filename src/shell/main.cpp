@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
+#include "shell/session_host.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,6 +34,8 @@ int main(int argc, char* argv[])
 
     SilentSoundDevice sound;
     auto form = std::make_unique<peldo::TForm1>(sound);
+    // Start-up at the first activation, "Quitter" and the close, with the player's settings file.
+    peldo::attachSession(*form);
     peldo::FullScreenView view(std::move(form));
     // Covers the screen at its current mode; the geometry also holds where no window manager applies
     // the full-screen state.

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/session_host.h"
+
+#include "shell/full_screen_view.h"
+#include "shell/mainwindow.h"
+#include "shell/qt_settings_store.h"
+
+#include <QCoreApplication>
+
+namespace peldo {
+
+SessionHost::SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings)
+    : QObject(&form), m_form(form), m_settings(std::move(settings)),
+      m_session(form.engine(), *this, *m_settings)
+{
+    form.setFirstActivationHandler([this] { m_session.FormActivate(); });
+    form.setQuitHandler([this] { m_session.GradBtn2Click(); });
+    form.setCloseHandler([this] { m_session.FormClose(); });
+    // Logging out ends the application without closing its windows: save as a close does.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_session.FormClose(); });
+}
+
+// The window stays on screen while the files load: the load is short, a full-screen window that
+// vanishes and comes back only flickers, and a minimised window could hide the missing-files box.
+void SessionHost::showMinimized() {}
+
+// A borderless game window covers the whole screen: its maximised state is full screen.
+void SessionHost::showMaximized()
+{
+    QWidget* window = hostWindow(&m_form);
+    window->showFullScreen();
+    window->activateWindow();
+}
+
+void SessionHost::setClientSize(int width, int height)
+{
+    m_form.setFixedSize(width, height);
+}
+
+void SessionHost::setBoardGeometry(int left, int top, int width, int height)
+{
+    if (QWidget* board = m_form.control(QStringLiteral("Ecran")))
+        board->setGeometry(left, top, width, height);
+}
+
+SessionHost& attachSession(TForm1& form, std::unique_ptr<SettingsStore> settings)
+{
+    if (!settings)
+        settings = std::make_unique<QtSettingsStore>();
+    // Owned by the window, as a child object.
+    return *new SessionHost(form, std::move(settings));
+}
+
+} // namespace peldo

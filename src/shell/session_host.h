@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/session/session.h"
+#include "shell/session/settings_store.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace peldo {
+
+class TForm1;
+
+// Runs the start-up and close sequences of the main window: it answers the window's first activation,
+// "Quitter" and the close, and holds the settings store. It lives as long as the window (its child).
+class SessionHost : public QObject, private SessionWindow {
+public:
+    SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings);
+
+    Session& session() { return m_session; }
+
+private:
+    void showMinimized() override;
+    void showMaximized() override;
+    void setClientSize(int width, int height) override;
+    void setBoardGeometry(int left, int top, int width, int height) override;
+
+    TForm1& m_form;
+    std::unique_ptr<SettingsStore> m_settings;
+    Session m_session;
+};
+
+// Attaches the session to the window, with the player's settings file unless a store is given.
+SessionHost& attachSession(TForm1& form, std::unique_ptr<SettingsStore> settings = nullptr);
+
+} // namespace peldo

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/fake_platform.h"
+#include "doubles/recording_sound_device.h"
+#include "doubles/session_rig.h"
+#include "shell/mainwindow.h"
+#include "shell/qt_settings_store.h"
+#include "shell/session_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace peldo::testing {
+namespace {
+
+void click(TForm1& form, const char* name)
+{
+    qobject_cast<QAbstractButton*>(form.control(QString::fromLatin1(name)))->click();
+}
+
+Session& startSession(TForm1& form, const QString& ini)
+{
+    Session& session = attachSession(form, std::make_unique<QtSettingsStore>(ini)).session();
+    form.show();
+    form.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (session.stage() == Session::Stage::Created && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return session;
+}
+
+// The real window with its hooks: start-up at the first activation, "Quitter", and the close.
+TEST(SessionHost, startsAtTheFirstActivationAndSavesEverythingAtTheClose)
+{
+    GameFolders folders;
+    folders.writeGameFile(QStringLiteral("ajouts.frd"), "TERRE\nARBRE\n");
+    const QString ini = folders.data.filePath(QStringLiteral("QVLPELDO.ini"));
+    QFile settings(ini);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[QVLPELDO]\nNOM1=paul\nSon=0\n");
+    settings.close();
+
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    TForm1 form(sound, &platform);
+    Session& session = startSession(form, ini);
+    ASSERT_EQ(session.stage(), Session::Stage::Running);
+
+    EXPECT_EQ(form.items(Ctl::ListBox2), (QStringList{"ARBRE", "TERRE"}));
+    EXPECT_EQ(form.text(Ctl::Edit1), QStringLiteral("PAUL"));
+    EXPECT_EQ(form.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
+    EXPECT_FALSE(form.isChecked(Ctl::CheckBox4));
+    EXPECT_FALSE(form.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(sound.cues(), std::vector<int>{kIntroCue});
+
+    platform.answers = {false};
+    click(form, "GradBtn2");
+    EXPECT_EQ(platform.questions, QStringList{kQuitQuestion});
+    EXPECT_EQ(platform.closes, 0);
+    platform.answers = {true};
+    click(form, "GradBtn2");
+    EXPECT_EQ(platform.closes, 1);
+
+    form.close(); // what the desktop's close does
+    EXPECT_EQ(session.stage(), Session::Stage::Closed);
+    EXPECT_TRUE(platform.messages.isEmpty());
+    EXPECT_EQ(GameFolders::readFile(folders.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\nTERRE\r\n");
+    EXPECT_EQ(GameFolders::readFile(folders.gameFile(QStringLiteral("scores.frd"))), "");
+    const QByteArray saved = GameFolders::readFile(ini);
+    EXPECT_TRUE(saved.contains("NOM1=PAUL\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains("NOM2=JOUEUR 2\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains("Son=0\n")) << saved.constData();
+}
+
+// Logging out quits the application without closing the window: the lists and settings are saved all the same.
+TEST(SessionHost, quittingTheApplicationSavesAsACloseDoes)
+{
+    GameFolders folders;
+    const QString ini = folders.data.filePath(QStringLiteral("QVLPELDO.ini"));
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    TForm1 form(sound, &platform);
+    Session& session = startSession(form, ini);
+    ASSERT_EQ(session.stage(), Session::Stage::Running);
+    form.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(session.stage(), Session::Stage::Closed);
+    EXPECT_EQ(GameFolders::readFile(folders.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
+    EXPECT_TRUE(GameFolders::readFile(ini).contains("NOM1=JOUEUR 1\n"));
+    form.close(); // the close that may follow writes nothing more
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+} // namespace
+} // namespace peldo::testing
