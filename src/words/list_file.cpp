@@ -65,7 +65,8 @@ bool writeListFile(const QString& path, const QStringList& lines, QString* error
 {
     QSaveFile file(path);
     const QByteArray bytes = joinListText(lines);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // flush() before commit(): a buffered tail that fails to reach the disk must fail the write, not the old file.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return true;
     if (error)
         *error = file.errorString();

@@ -91,7 +91,8 @@ TEST(ListFile, writeThatRunsOutOfRoomKeepsThePreviousFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores.frd"));
     ASSERT_TRUE(writeListFile(path, {"ARBRE"}));
-    const QStringList big(2000, QStringLiteral("Le 13/12/2001 JOUEUR 1 a realise 100 points en 2 grilles"));
+    // Small enough to sit in the write buffer until the end: the failure shows only when it is flushed.
+    const QStringList big(150, QStringLiteral("Le 13/12/2001 JOUEUR 1 a realise 100 points en 2 grilles"));
 
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
