@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two one-second clocks: the game clock of the Super Partie and the per-word clock.
 #include "grid/engine.h"
+#include "grid/geometry.h"
 #include "match/result_texts.h"
 
 namespace peldo {
@@ -9,8 +10,6 @@ namespace {
 constexpr int kPointsPerWord = 50;
 constexpr int kCueTimeOut = 2;
 constexpr int kCueGameOver = 8;
-constexpr int kColumnStep = 67;
-constexpr int kEntryLetterY = 472;
 
 } // namespace
 
@@ -99,7 +98,7 @@ void Engine::Timer2Timer()
     // Time out: the letters typed so far are erased.
     m_board.setBrushColor(e.couleurfond);
     for (int i = 1; i <= e.longueur; ++i)
-        m_board.drawText(kColumnStep * i + e.gauche, kEntryLetterY, " ");
+        m_board.drawText(setLetterPosition(e.gauche, i, kEntryRow), " ");
     c.refreshBoard();
     e.nbtapees = 0;
     e.saisie.clear();

@@ -55,6 +55,8 @@ public:
             drawNext(nextSecret);
         type(word);
         runReveal();
+        const QStringList broken = invariantViolations(etat(), running(Ctl::Timer1));
+        EXPECT_TRUE(broken.isEmpty()) << broken.join(QStringLiteral("; ")).toStdString();
     }
     void find(const QString& nextSecret = QString())
     {
@@ -69,14 +71,15 @@ public:
         propose(wrong, nextSecret);
     }
 
+    // Clock ticks as the window's timers deliver them: only while the clock runs.
     void tickGameClock(int times = 1)
     {
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times && running(Ctl::horloge); ++i)
             engine.horlogeTimer();
     }
     void tickWordClock(int times = 1)
     {
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times && running(Ctl::Timer2); ++i)
             engine.Timer2Timer();
     }
 
