@@ -2,26 +2,15 @@
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "shell/session_host.h"
+#include "shell/sound_focus.h"
+#include "shell/termination_signals.h"
+#include "sound/openal_sound_device.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
 
 #include <memory>
-
-namespace {
-
-// Until the real mixer is wired in: no device, so nothing plays and nothing waits.
-class SilentSoundDevice : public peldo::SoundDevice {
-public:
-    bool isOpen() const override { return false; }
-    int createVoice(int) override { return -1; }
-    bool isSounding(int) const override { return false; }
-    void start(int, float) override {}
-    void sleepMilliseconds(int) override {}
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +21,8 @@ int main(int argc, char* argv[])
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
 
-    SilentSoundDevice sound;
+    // The default output of the desktop; without one the game runs silently and never waits for a cue.
+    peldo::OpenAlSoundDevice sound;
     auto form = std::make_unique<peldo::TForm1>(sound);
     // Start-up at the first activation, "Quitter" and the close, with the player's settings file.
     peldo::attachSession(*form);
@@ -43,5 +33,7 @@ int main(int argc, char* argv[])
     view.setGeometry(QGuiApplication::primaryScreen()->geometry());
     view.showFullScreen();
     view.activateWindow();
+    peldo::muteWhileInBackground(sound, &view);
+    peldo::closeOnTerminationSignals(view);
     return app.exec();
 }

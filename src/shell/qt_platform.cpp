@@ -15,8 +15,9 @@ namespace peldo {
 
 void QtPlatform::reseedRandom()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    m_generator.seed(static_cast<std::mt19937::result_type>(now));
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
+    m_generator.seed(seed);
 }
 
 int QtPlatform::randomBelow(int n)

@@ -14,7 +14,8 @@ namespace peldo {
 // shown over the window that holds `form` (the full-screen view when there is one).
 class QtPlatform : public Platform {
 public:
-    explicit QtPlatform(QWidget& form) : m_form(&form) {}
+    // Seeded at once: the first player of the first game is drawn before any grid reseeds.
+    explicit QtPlatform(QWidget& form) : m_form(&form) { reseedRandom(); }
 
     void reseedRandom() override;
     int randomBelow(int n) override;

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace peldo {
+
+// A logout or `kill` sends SIGTERM (a closed terminal SIGHUP): close `window` as its close button would,
+// so the player's settings and lists are saved, instead of dying on the spot.
+void closeOnTerminationSignals(QWidget& window);
+
+} // namespace peldo
