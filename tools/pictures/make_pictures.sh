@@ -59,7 +59,7 @@ controls=(
     "37 629 212 16"    # turn label, player 1 (two positions)
     "41 629 212 16"
     "790 629 212 16"   # turn label, player 2
-    "898 32 58 15"     # version label
+    "898 32 80 15"     # version label: it sizes itself to "Version 1.N" (about 79 px)
     "345 578 105 40"   # Commencer
     "451 578 105 40"   # Options de jeu
     "556 578 103 40"   # Quitter
