@@ -3,14 +3,14 @@
 #include "words/list_file.h"
 #include "words/sorted_list.h"
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace peldo {
 namespace {
@@ -94,16 +94,12 @@ TEST(ListFile, writeThatRunsOutOfRoomKeepsThePreviousFile)
     // Small enough to sit in the write buffer until the end: the failure shows only when it is flushed.
     const QStringList big(150, QStringLiteral("Le 13/12/2001 JOUEUR 1 a realise 100 points en 2 grilles"));
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &tight);
     QString error;
-    const bool written = writeListFile(path, big, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    bool written = true;
+    {
+        const testing::FileSizeLimit limit(4096);
+        written = writeListFile(path, big, &error);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
+#include "support/file_size_limit.h"
 #include "shell/session/player_files.h"
 #include "words/added_words.h"
 
@@ -10,8 +11,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace peldo::testing {
 namespace {
@@ -146,15 +145,10 @@ TEST(SessionClose, failedWriteIsToldAndTheCloseGoesOn)
         rig.controls.addItem(Ctl::ListBox2, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
     rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &tight);
-    rig.session.FormClose();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
+    {
+        const FileSizeLimit limit(4096);
+        rig.session.FormClose();
+    }
 
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\n");
