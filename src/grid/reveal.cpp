@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal tick: each tick finishes the cell shown by the previous one, then judges and shows the next.
 #include "grid/engine.h"
+#include "sound/cues.h"
 #include "grid/geometry.h"
 #include "grid/text.h"
 
 namespace peldo {
 namespace {
 
-constexpr int kCueAbsent = 0;
-constexpr int kCueRightPlace = 1;
-constexpr int kCueInvalidWord = 4;
-constexpr int kCueNotFound = 6;
-constexpr int kCueMisplaced = 9;
 
 constexpr char kRightPlaceMark = '%';
 constexpr char kGivenMark = '*';

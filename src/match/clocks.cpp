@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two one-second clocks: the game clock of the Super Partie and the per-word clock.
 #include "grid/engine.h"
+#include "sound/cues.h"
 #include "grid/geometry.h"
 #include "match/result_texts.h"
 
@@ -8,8 +9,6 @@ namespace peldo {
 namespace {
 
 constexpr int kPointsPerWord = 50;
-constexpr int kCueTimeOut = 2;
-constexpr int kCueGameOver = 8;
 
 } // namespace
 

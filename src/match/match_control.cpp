@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and stopping a game, the players' turns, scoring and the end of each grid.
 #include "grid/engine.h"
+#include "sound/cues.h"
 #include "match/result_texts.h"
 
 namespace peldo {
 namespace {
 
 constexpr int kPointsPerWord = 50;
-constexpr int kCueWordFound = 3;
-constexpr int kCueGameStart = 7;
 constexpr int kTurnLabelLeft1 = 41;
 constexpr int kTurnLabelLeft2 = 790;
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "sound/sound_device.h"
+#include "sound/cues.h"
 
 #include <array>
 #include <vector>
 
 namespace peldo {
 
-inline constexpr int kCueCount = 10;
 
 // The cue list: a pool of voices per cue that only grows, a stopped voice reused first.
 class CuePlayer {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock and the per-word clock, ticked by hand in a running game.
 #include "match_rig.h"
+#include "sound/cues.h"
 
 namespace peldo::testing {
 namespace {
 
-constexpr int kCueTimeOut = 2;
-constexpr int kCueGameOver = 8;
 
 // ---- Per-word clock ----
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start button and the end of a grid, from a running game set up by hand.
 #include "match_rig.h"
+#include "sound/cues.h"
 
 namespace peldo::testing {
 namespace {
 
-constexpr int kCueWordFound = 3;
-constexpr int kCueGameStart = 7;
 
 TEST(StartTest, SetsUpTheGameFromTheOptions)
 {

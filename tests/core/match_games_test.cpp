@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the engine: typed words, full reveals, clocks ticked by hand.
 #include "match_rig.h"
+#include "sound/cues.h"
 
 #include "grid/geometry.h"
 
 namespace peldo::testing {
 namespace {
 
-constexpr int kCueTimeOut = 2;
-constexpr int kCueWordFound = 3;
-constexpr int kCueNotFound = 6;
-constexpr int kCueGameStart = 7;
-constexpr int kCueGameOver = 8;
 
 const QString kWrong = QStringLiteral("ZZZZZZ");
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grids held back by the message panel, the lost Super Partie, and clock ticks during the add-word question.
 #include "match_rig.h"
+#include "sound/cues.h"
 
 namespace peldo::testing {
 namespace {
 
-constexpr int kCueTimeOut = 2;
-constexpr int kCueGameOver = 8;
 
 void winOnePlayerGame(MatchRig& rig)
 {

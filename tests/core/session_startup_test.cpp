@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
+#include "sound/cues.h"
 #include "words/added_words.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(SessionStartup, withEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
 
     EXPECT_EQ(rig.window.log, (QStringList{"minimise", "client 1024x768", "board 8,6 1000x750", "maximise"}));
     EXPECT_EQ(rig.settings.log, (QStringList{"read NOM1", "read NOM2", "read Son"}));
-    EXPECT_EQ(rig.sound.cues(), std::vector<int>{kIntroCue});
+    EXPECT_EQ(rig.sound.cues(), std::vector<int>{kCueIntro});
     EXPECT_TRUE(rig.sound.waitedCues().empty());
     EXPECT_TRUE(rig.platform.messages.isEmpty());
     EXPECT_EQ(rig.platform.closes, 0);
@@ -153,7 +154,7 @@ TEST_P(SessionBadBackground, endsAtTheFirstClearAndWritesNoList)
     rig.session.FormActivate();
     EXPECT_EQ(rig.session.stage(), Stage::Running);
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_EQ(rig.sound.cues(), std::vector<int>{kIntroCue});
+    EXPECT_EQ(rig.sound.cues(), std::vector<int>{kCueIntro});
     rig.controls.addItem(Ctl::ListBox2, QStringLiteral("TERRE"));
 
     if (GetParam()) {

@@ -2,6 +2,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
 #include "doubles/session_rig.h"
+#include "sound/cues.h"
 #include "shell/mainwindow.h"
 #include "shell/qt_settings_store.h"
 #include "shell/session_host.h"
@@ -55,7 +56,7 @@ TEST(SessionHost, startsAtTheFirstActivationAndSavesEverythingAtTheClose)
     EXPECT_EQ(form.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
     EXPECT_FALSE(form.isChecked(Ctl::CheckBox4));
     EXPECT_FALSE(form.isVisible(Ctl::qvlPanel1));
-    EXPECT_EQ(sound.cues(), std::vector<int>{kIntroCue});
+    EXPECT_EQ(sound.cues(), std::vector<int>{kCueIntro});
 
     platform.answers = {false};
     click(form, "GradBtn2");

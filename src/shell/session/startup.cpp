@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence: settings, window geometry, the seven needed files, the player's two lists.
 #include "grid/board.h"
+#include "sound/cues.h"
 #include "grid/engine.h"
 #include "shell/session/player_files.h"
 #include "shell/session/session.h"
@@ -72,7 +73,7 @@ void Session::FormActivate()
     m_stage = Stage::Running;
     loadPlayerLists();
     m_window.showMaximized();
-    m_engine.joueson(kIntroCue, false);
+    m_engine.joueson(kCueIntro, false);
 }
 
 // Keeps the bytes as read; they are decoded when the board is first cleared.
