@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grid/background.h"
+#include "grid/colours.h"
 #include "words/word_tables.h"
 
 #include <QByteArray>
@@ -10,13 +11,6 @@
 #include <array>
 
 namespace peldo {
-
-// Board colours, as 0x00BBGGRR values.
-inline constexpr int kNavy = 0x800000;
-inline constexpr int kWhite = 0xFFFFFF;
-inline constexpr int kYellow = 0x00FFFF;
-inline constexpr int kRed = 0x0000FF;
-inline constexpr int kBlack = 0;
 
 inline constexpr int kKnownLettersSize = 19;
 inline constexpr int kSolutionRow = 7;

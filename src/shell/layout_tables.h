@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/colours.h"
 #include "shell/game_fonts.h"
 
 #include <vector>
@@ -20,17 +21,9 @@ inline constexpr unsigned kFixedSize = 8; // a shadowed label that does not size
 inline constexpr unsigned kCentred = 16;
 inline constexpr unsigned kWordWrap = 32;
 
-// Colours as 0x00BBGGRR values, and two stand-ins for the desktop's own.
+// Besides the game's colours (grid/colours.h), two stand-ins for the desktop's own.
 inline constexpr int kSystem = -1;
 inline constexpr int kTooltipBase = -2;
-inline constexpr int kBlack = 0x000000;
-inline constexpr int kRed = 0x0000FF;
-inline constexpr int kYellow = 0x00FFFF;
-inline constexpr int kNavy = 0x800000;
-inline constexpr int kOlive = 0x008080;
-inline constexpr int kPurple = 0x800080;
-inline constexpr int kSilver = 0xC0C0C0;
-inline constexpr int kBlue = 0xFF0000;
 
 inline constexpr int kWindowWidth = 1024;
 inline constexpr int kWindowHeight = 768;
