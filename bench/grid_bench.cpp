@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One reveal tick in the middle of a row (finish a cell, judge the next, paint it), and one submission of a
 // word absent from a full table (the slowest dictionary test a player can cause).
+#include "support/plain_jpeg.h"
 #include "grid/engine.h"
 #include "words/added_words.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
-#include <QImage>
 
 #include <random>
 
@@ -77,19 +76,8 @@ public:
     void sleepMilliseconds(int) override {}
 };
 
-QByteArray greyBackground()
-{
-    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    picture.fill(QColor(90, 90, 90));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 struct BenchGame {
-    BenchGame() { engine.etat().imagefond.setData(greyBackground()); }
+    BenchGame() { engine.etat().imagefond.setData(testing::plainBoardJpeg(QColor(90, 90, 90))); }
 
     BenchControls controls;
     BenchPlatform platform;

@@ -1,28 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/engine_fixture.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "support/plain_jpeg.h"
 
 namespace peldo::testing {
-namespace {
-
-QByteArray greyBackgroundJpeg()
-{
-    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    picture.fill(QColor(90, 90, 90));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 95);
-    return bytes;
-}
-
-} // namespace
-
 EngineRig::EngineRig()
 {
-    static const QByteArray background = greyBackgroundJpeg();
+    static const QByteArray background = plainBoardJpeg(QColor(90, 90, 90), 95);
     engine.etat().imagefond.setData(background);
 }
 

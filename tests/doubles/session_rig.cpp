@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
+#include "support/plain_jpeg.h"
 
 #include "shell/session/player_files.h"
 #include "words/app_folder.h"
 #include "words/dictionary_format.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 
 namespace peldo::testing {
 namespace {
@@ -47,15 +46,7 @@ void GameFolders::writeGameFile(const QString& name, const QByteArray& bytes) co
 
 QByteArray GameFolders::backgroundJpeg()
 {
-    static const QByteArray bytes = [] {
-        QImage picture(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-        picture.fill(QColor(200, 120, 40));
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPEG", 90);
-        return jpeg;
-    }();
+    static const QByteArray bytes = plainBoardJpeg(QColor(200, 120, 40));
     return bytes;
 }
 
