@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal tick: each tick finishes the cell shown by the previous one, then judges and shows the next.
 #include "grid/engine.h"
-#include "sound/cues.h"
 #include "grid/geometry.h"
 #include "grid/text.h"
+#include "sound/cues.h"
 
 namespace peldo {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two one-second clocks: the game clock of the Super Partie and the per-word clock.
 #include "grid/engine.h"
-#include "sound/cues.h"
 #include "grid/geometry.h"
 #include "match/result_texts.h"
+#include "sound/cues.h"
 
 namespace peldo {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and stopping a game, the players' turns, scoring and the end of each grid.
 #include "grid/engine.h"
-#include "sound/cues.h"
 #include "match/result_texts.h"
+#include "sound/cues.h"
 
 namespace peldo {
 namespace {

@@ -2,10 +2,10 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
 #include "doubles/session_rig.h"
-#include "sound/cues.h"
 #include "shell/mainwindow.h"
 #include "shell/qt_settings_store.h"
 #include "shell/session_host.h"
+#include "sound/cues.h"
 
 #include <gtest/gtest.h>
 

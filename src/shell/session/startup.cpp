@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence: settings, window geometry, the seven needed files, the player's two lists.
 #include "grid/board.h"
-#include "sound/cues.h"
 #include "grid/engine.h"
 #include "shell/session/player_files.h"
 #include "shell/session/session.h"
 #include "shell/session/settings.h"
+#include "sound/cues.h"
 #include "words/app_folder.h"
 
 #include <QFile>
