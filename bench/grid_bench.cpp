@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One reveal tick in the middle of a row (finish a cell, judge the next, paint it), and one submission of a
 // word absent from a full table (the slowest dictionary test a player can cause).
+#include "engine/engine.h"
 #include "support/plain_jpeg.h"
-#include "grid/engine.h"
 #include "words/added_words.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/form_builder.h"
 
+#include "layout/layout_tables.h"
 #include "shell/animated_picture.h"
+#include "shell/game_fonts.h"
 #include "shell/gradient_button.h"
-#include "shell/layout_tables.h"
 #include "shell/picture_box.h"
 #include "shell/shadow_label.h"
 #include "shell/sorted_list_box.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
+#include "shell/openal_sound_device.h"
 #include "shell/session_host.h"
 #include "shell/sound_focus.h"
 #include "shell/termination_signals.h"
-#include "sound/openal_sound_device.h"
 
 #include <QApplication>
 #include <QScreen>

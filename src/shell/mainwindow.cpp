@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
+#include "layout/layout_tables.h"
 #include "shell/animated_picture.h"
 #include "shell/form_builder.h"
 #include "shell/game_fonts.h"
 #include "shell/help_text.h"
 #include "shell/key_preview.h"
-#include "shell/layout_tables.h"
 #include "shell/picture_box.h"
 #include "shell/qt_platform.h"
 #include "shell/shadow_label.h"
@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <cstring>
+
 // Pictures compiled into the static library need registering by hand.
 static void registerPictures()
 {
@@ -27,9 +29,6 @@ static void registerPictures()
 
 namespace peldo {
 namespace {
-
-constexpr int kRevealInterval = 250;
-constexpr int kClockInterval = 1000;
 
 struct ClickRow {
     const char* control;
@@ -48,6 +47,14 @@ constexpr ClickRow kClicks[] = {
     {"RadioButton4", &Engine::grise},      {"RadioButton5", &Engine::grise},
     {"CheckBox1", &Engine::grise},
 };
+
+struct TimerHandler {
+    const char* timer;
+    void (Engine::*handler)();
+};
+
+constexpr TimerHandler kTimerHandlers[] = {
+    {"Timer1", &Engine::Timer1Timer}, {"horloge", &Engine::horlogeTimer}, {"Timer2", &Engine::Timer2Timer}};
 
 struct PictureRow {
     const char* control;
@@ -116,17 +123,20 @@ void TForm1::loadPictures()
 
 void TForm1::createTimers()
 {
-    const auto make = [this](const char* name, int interval, Qt::TimerType type, void (Engine::*handler)()) {
+    for (const layout::TimerRow& row : layout::timers()) {
         auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(name));
-        timer->setInterval(interval);
-        timer->setTimerType(type);
+        timer->setObjectName(QString::fromLatin1(row.name));
+        timer->setInterval(row.interval);
+        void (Engine::*handler)() = nullptr;
+        for (const TimerHandler& entry : kTimerHandlers)
+            if (std::strcmp(entry.timer, row.name) == 0)
+                handler = entry.handler;
+        Q_ASSERT_X(handler, "TForm1", row.name);
         connect(timer, &QTimer::timeout, this, [this, handler] { (m_engine.*handler)(); });
-        return timer;
-    };
-    m_revealTimer = make("Timer1", kRevealInterval, Qt::PreciseTimer, &Engine::Timer1Timer);
-    make("horloge", kClockInterval, Qt::CoarseTimer, &Engine::horlogeTimer);
-    make("Timer2", kClockInterval, Qt::CoarseTimer, &Engine::Timer2Timer);
+    }
+    m_revealTimer = findChild<QTimer*>(QStringLiteral("Timer1"));
+    // The reveal is the one tick a player sees the rhythm of.
+    m_revealTimer->setTimerType(Qt::PreciseTimer);
 }
 
 void TForm1::connectHandlers()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// TForm1, the main window. The file keeps the name "mainwindow" that every Qt reader looks for first.
 #pragma once
 
-#include "grid/controls.h"
-#include "grid/engine.h"
+#include "engine/engine.h"
 #include "sound/cue_player.h"
 
 #include <QHash>
@@ -18,8 +18,6 @@ namespace peldo {
 
 class PictureBox;
 class KeyPreview;
-
-inline constexpr int kCtlCount = int(Ctl::Timer2) + 1;
 
 // The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
 // buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's

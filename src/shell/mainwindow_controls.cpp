@@ -16,50 +16,27 @@
 #include <QTimer>
 
 namespace peldo {
-namespace {
-
-struct CtlName {
-    Ctl ctl;
-    const char* name;
-};
-
-// clang-format off
-constexpr CtlName kNames[] = {
-    {Ctl::Ecran, "Ecran"}, {Ctl::Label1, "Label1"}, {Ctl::LabelGrille, "LabelGrille"}, {Ctl::RxLabel2, "RxLabel2"},
-    {Ctl::RxLabel5, "RxLabel5"}, {Ctl::RxLabel6, "RxLabel6"}, {Ctl::TpsGlobal, "TpsGlobal"}, {Ctl::tps, "tps"},
-    {Ctl::button1, "button1"}, {Ctl::GradBtn1, "GradBtn1"}, {Ctl::GradBtn9, "GradBtn9"},
-    {Ctl::nom1, "nom1"}, {Ctl::nom2, "nom2"}, {Ctl::S1, "S1"}, {Ctl::S2, "S2"},
-    {Ctl::Panel1, "Panel1"},
-    {Ctl::RadioButton1, "RadioButton1"}, {Ctl::RadioButton2, "RadioButton2"}, {Ctl::RadioButton3, "RadioButton3"},
-    {Ctl::RadioButton8, "RadioButton8"}, {Ctl::RadioButton9, "RadioButton9"}, {Ctl::RadioButton10, "RadioButton10"},
-    {Ctl::RadioButton11, "RadioButton11"}, {Ctl::RadioButton12, "RadioButton12"}, {Ctl::RadioButton13, "RadioButton13"},
-    {Ctl::RadioButton4, "RadioButton4"}, {Ctl::RadioButton5, "RadioButton5"},
-    {Ctl::SpinEdit2, "SpinEdit2"}, {Ctl::SpinEdit1, "SpinEdit1"}, {Ctl::SpinEdit4, "SpinEdit4"},
-    {Ctl::CheckBox3, "CheckBox3"}, {Ctl::CheckBox1, "CheckBox1"}, {Ctl::SpinEdit3, "SpinEdit3"},
-    {Ctl::CheckBox4, "CheckBox4"}, {Ctl::RadioButton6, "RadioButton6"}, {Ctl::RadioButton7, "RadioButton7"},
-    {Ctl::Edit1, "Edit1"}, {Ctl::Edit2, "Edit2"}, {Ctl::ListBox1, "ListBox1"},
-    {Ctl::Panel4, "Panel4"}, {Ctl::Panel3, "Panel3"}, {Ctl::ListBox3, "ListBox3"}, {Ctl::Panel2, "Panel2"},
-    {Ctl::ListBox2, "ListBox2"}, {Ctl::CheckBox2, "CheckBox2"}, {Ctl::Label10, "Label10"},
-    {Ctl::qvlPanel1, "qvlPanel1"}, {Ctl::RxLabel1, "RxLabel1"}, {Ctl::RxLabel3, "RxLabel3"},
-    {Ctl::Timer1, "Timer1"}, {Ctl::horloge, "horloge"}, {Ctl::Timer2, "Timer2"},
-};
-// clang-format on
-static_assert(std::size(kNames) == std::size_t(kCtlCount), "every control has its layout name");
-
-} // namespace
-
 void TForm1::mapControls()
 {
-    for (const CtlName& entry : kNames) {
-        QObject* object = findChild<QObject*>(QString::fromLatin1(entry.name));
-        Q_ASSERT_X(object, "TForm1", entry.name);
-        m_ctl[std::size_t(entry.ctl)] = object;
+    for (int i = 0; i < kCtlCount; ++i) {
+        QObject* object = findChild<QObject*>(QString::fromLatin1(kControlNames[i]));
+        Q_ASSERT_X(object, "TForm1", kControlNames[i]);
+        m_ctl[std::size_t(i)] = object;
     }
 }
 
 QWidget* TForm1::widget(Ctl c) const
 {
     return qobject_cast<QWidget*>(control(c));
+}
+
+// The game asked a control for something its kind of widget does not have: a fault in the game's code.
+// Release builds ignore the request, as the desktop's controls would.
+static void wrongKind(Ctl c, const char* request)
+{
+    Q_ASSERT_X(false, request, controlName(c));
+    Q_UNUSED(c);
+    Q_UNUSED(request);
 }
 
 QString TForm1::text(Ctl c) const
@@ -75,6 +52,7 @@ QString TForm1::text(Ctl c) const
         return edit->text();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
         return spin->text();
+    wrongKind(c, "text");
     return {};
 }
 
@@ -91,12 +69,16 @@ void TForm1::setText(Ctl c, const QString& text)
         button->setText(text);
     } else if (auto* edit = dynamic_cast<UpperEdit*>(w)) {
         edit->setUpperText(text);
+    } else {
+        wrongKind(c, "setText");
     }
 }
 
 bool TForm1::isChecked(Ctl c) const
 {
     auto* button = qobject_cast<QAbstractButton*>(widget(c));
+    if (!button)
+        wrongKind(c, "isChecked");
     return button && button->isChecked();
 }
 
@@ -104,7 +86,7 @@ void TForm1::setChecked(Ctl c, bool checked)
 {
     auto* button = qobject_cast<QAbstractButton*>(widget(c));
     if (!button)
-        return;
+        return wrongKind(c, "setChecked");
     // An exclusive radio button refuses to be unchecked directly; the game may still clear one.
     const bool exclusive = button->autoExclusive();
     if (!checked)
@@ -116,6 +98,8 @@ void TForm1::setChecked(Ctl c, bool checked)
 int TForm1::value(Ctl c) const
 {
     auto* spin = dynamic_cast<SpinField*>(widget(c));
+    if (!spin)
+        wrongKind(c, "value");
     return spin ? spin->value() : 0;
 }
 
@@ -170,23 +154,31 @@ void TForm1::setMaximum(Ctl c, int maximum)
 {
     if (auto* bar = qobject_cast<QProgressBar*>(widget(c)))
         bar->setMaximum(maximum);
+    else
+        wrongKind(c, "setMaximum");
 }
 
 void TForm1::setPosition(Ctl c, int position)
 {
     if (auto* bar = dynamic_cast<TimeBar*>(widget(c)))
         bar->setPosition(position);
+    else
+        wrongKind(c, "setPosition");
 }
 
 void TForm1::setInterval(Ctl c, int milliseconds)
 {
     if (auto* timer = qobject_cast<QTimer*>(control(c)))
         timer->setInterval(milliseconds);
+    else
+        wrongKind(c, "setInterval");
 }
 
 QStringList TForm1::items(Ctl c) const
 {
     auto* list = dynamic_cast<ListBox*>(widget(c));
+    if (!list)
+        wrongKind(c, "items");
     return list ? list->entries() : QStringList();
 }
 
@@ -194,17 +186,23 @@ void TForm1::addItem(Ctl c, const QString& item)
 {
     if (auto* list = dynamic_cast<ListBox*>(widget(c)))
         list->addEntry(item);
+    else
+        wrongKind(c, "addItem");
 }
 
 void TForm1::clearItems(Ctl c)
 {
     if (auto* list = dynamic_cast<ListBox*>(widget(c)))
         list->clear();
+    else
+        wrongKind(c, "clearItems");
 }
 
 int TForm1::selectedIndex(Ctl c) const
 {
     auto* list = dynamic_cast<ListBox*>(widget(c));
+    if (!list)
+        wrongKind(c, "selectedIndex");
     if (!list || list->selectedItems().isEmpty())
         return -1;
     return list->row(list->selectedItems().constFirst());
@@ -213,7 +211,9 @@ int TForm1::selectedIndex(Ctl c) const
 void TForm1::removeItem(Ctl c, int index)
 {
     auto* list = dynamic_cast<ListBox*>(widget(c));
-    if (!list || index < 0 || index >= list->count())
+    if (!list)
+        return wrongKind(c, "removeItem");
+    if (index < 0 || index >= list->count())
         return;
     std::unique_ptr<QListWidgetItem> removed(list->takeItem(index));
     // Like the desktop's list box, nothing is selected after a deletion.

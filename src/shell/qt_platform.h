@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "grid/controls.h"
+#include "engine/platform.h"
 
 #include <QPointer>
 #include <QWidget>

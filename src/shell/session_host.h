@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/session/session.h"
-#include "shell/session/settings_store.h"
+#include "session/session.h"
+#include "session/settings_store.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/sound_focus.h"
 
-#include "sound/openal_sound_device.h"
+#include "shell/openal_sound_device.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sound/sound_device.h"
 #include "sound/cues.h"
+#include "sound/sound_device.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's primitives, read back pixel by pixel.
+#include "engine/etatjeu.h"
 #include "grid/board.h"
-#include "grid/etatjeu.h"
 #include "grid/geometry.h"
 
 #include <gtest/gtest.h>

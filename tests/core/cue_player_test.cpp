@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "doubles/engine_fixture.h"
+#include "doubles/engine_rig.h"
 #include "doubles/recording_sound_device.h"
 #include "sound/cue_player.h"
 

@@ -3,7 +3,7 @@
 // after every event and the board read back by pixels.
 #pragma once
 
-#include "doubles/engine_fixture.h"
+#include "doubles/engine_rig.h"
 #include "grid/geometry.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A window as it stands after start-up, with a small dictionary of six-letter words (the default length).
 #pragma once
 
-#include "doubles/engine_fixture.h"
+#include "doubles/engine_rig.h"
 
 #include <gtest/gtest.h>
 

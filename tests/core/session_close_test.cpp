@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
+#include "session/player_files.h"
 #include "support/file_size_limit.h"
-#include "shell/session/player_files.h"
 #include "words/added_words.h"
 
 #include <gtest/gtest.h>

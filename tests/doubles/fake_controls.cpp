@@ -1,86 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/fake_controls.h"
 
+#include "layout/layout_tables.h"
 #include "words/added_words.h"
 #include "words/sorted_list.h"
 
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace peldo::testing {
 namespace {
 
-const std::vector<std::vector<Ctl>>& radioGroups()
+// The control of a layout name, if the game's routines reach it.
+std::optional<Ctl> ctlNamed(const char* name)
 {
-    static const std::vector<std::vector<Ctl>> groups = {
-        {Ctl::RadioButton1, Ctl::RadioButton2, Ctl::RadioButton3},
-        {Ctl::RadioButton8, Ctl::RadioButton9, Ctl::RadioButton10, Ctl::RadioButton11, Ctl::RadioButton12,
-         Ctl::RadioButton13},
-        {Ctl::RadioButton4, Ctl::RadioButton5},
-        {Ctl::RadioButton6, Ctl::RadioButton7},
-    };
-    return groups;
+    for (int i = 0; i < kCtlCount; ++i)
+        if (std::strcmp(kControlNames[i], name) == 0)
+            return Ctl(i);
+    return std::nullopt;
 }
-
-struct SpinRange {
-    Ctl spin;
-    int minimum;
-    int maximum;
-};
-
-constexpr SpinRange kSpinRanges[] = {
-    {Ctl::SpinEdit2, 100, 2000}, {Ctl::SpinEdit1, 2, 30}, {Ctl::SpinEdit4, 1, 30}, {Ctl::SpinEdit3, 4, 60}};
 
 } // namespace
 
 FakeControls::FakeControls()
 {
-    m_text[Ctl::button1] = QStringLiteral("Commencer");
-    m_text[Ctl::RxLabel2] = QStringLiteral("Cliquez sur commencer");
-    m_text[Ctl::RxLabel1] = QStringLiteral("Cliquez sur commencer");
-    m_text[Ctl::LabelGrille] = QStringLiteral("Grille :");
-    m_text[Ctl::S1] = QStringLiteral("0");
-    m_text[Ctl::S2] = QStringLiteral("0");
-    m_text[Ctl::Edit1] = QStringLiteral("JOUEUR 1");
-    m_text[Ctl::Edit2] = QStringLiteral("JOUEUR 2");
-    for (Ctl c : {Ctl::RadioButton1, Ctl::RadioButton9, Ctl::RadioButton4, Ctl::RadioButton7, Ctl::CheckBox4})
-        m_checked[c] = true;
-    m_spinText[Ctl::SpinEdit2] = QStringLiteral("100");
-    m_spinText[Ctl::SpinEdit1] = QStringLiteral("10");
-    m_spinText[Ctl::SpinEdit4] = QStringLiteral("5");
-    m_spinText[Ctl::SpinEdit3] = QStringLiteral("10");
-    m_visible[Ctl::Ecran] = true;
-    m_visible[Ctl::qvlPanel1] = true;
-    m_maximum[Ctl::TpsGlobal] = 100;
-    m_position[Ctl::TpsGlobal] = 100;
-    m_maximum[Ctl::tps] = 10;
-    m_position[Ctl::tps] = 10;
-    m_interval[Ctl::Timer1] = 250;
-    m_interval[Ctl::horloge] = 1000;
-    m_interval[Ctl::Timer2] = 1000;
-    for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
-        m_enabled[timer] = false;
+    // Every control starts as the window's layout has it.
+    for (const layout::Row& row : layout::controls()) {
+        const std::optional<Ctl> c = ctlNamed(row.name);
+        if (!c)
+            continue;
+        if (row.kind != layout::Kind::Spin && row.kind != layout::Kind::Picture && row.kind != layout::Kind::Panel &&
+            row.kind != layout::Kind::TexturedPanel && row.kind != layout::Kind::Bar)
+            m_text[*c] = QString::fromUtf8(row.caption);
+        m_checked[*c] = (row.flags & layout::kChecked) != 0;
+        m_visible[*c] = (row.flags & layout::kHidden) == 0;
+    }
+    for (const layout::SpinRow& spin : layout::spinFields()) {
+        m_spinText[*ctlNamed(spin.name)] = QString::number(spin.value);
+        m_spinMinimum[*ctlNamed(spin.name)] = spin.minimum;
+    }
+    for (const layout::BarRow& bar : layout::bars()) {
+        m_maximum[*ctlNamed(bar.name)] = bar.maximum;
+        m_position[*ctlNamed(bar.name)] = bar.position;
+    }
+    for (const layout::TimerRow& timer : layout::timers()) {
+        m_interval[*ctlNamed(timer.name)] = timer.interval;
+        m_enabled[*ctlNamed(timer.name)] = false;
+    }
     m_items[Ctl::ListBox2] = layoutAddedWords();
 }
 
 void FakeControls::setChecked(Ctl c, bool checked)
 {
-    if (checked)
-        for (const auto& group : radioGroups())
-            if (std::find(group.begin(), group.end(), c) != group.end())
-                for (Ctl other : group)
-                    m_checked[other] = false;
+    // Checking a radio button unchecks the others of its group box.
+    const layout::Row* row = layout::findRow(controlName(c));
+    if (checked && row && row->kind == layout::Kind::Radio)
+        for (const layout::Row& other : layout::controls())
+            if (other.kind == layout::Kind::Radio && std::strcmp(other.parent, row->parent) == 0)
+                if (const std::optional<Ctl> otherCtl = ctlNamed(other.name))
+                    m_checked[*otherCtl] = false;
     m_checked[c] = checked;
 }
 
 int FakeControls::value(Ctl c) const
 {
-    for (const SpinRange& range : kSpinRanges)
-        if (range.spin == c) {
-            bool ok = false;
-            const int v = m_spinText.value(c).trimmed().toInt(&ok);
-            return ok ? v : range.minimum;
-        }
-    return 0;
+    if (!m_spinMinimum.contains(c))
+        return 0;
+    bool ok = false;
+    const int v = m_spinText.value(c).trimmed().toInt(&ok);
+    return ok ? v : m_spinMinimum.value(c);
 }
 
 void FakeControls::addItem(Ctl c, const QString& item)

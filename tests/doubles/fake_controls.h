@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "grid/controls.h"
+#include "engine/controls.h"
 
 #include <QHash>
 #include <QString>
@@ -60,6 +60,7 @@ private:
     QHash<Ctl, int> m_position;
     QHash<Ctl, int> m_interval;
     QHash<Ctl, QString> m_spinText;
+    QHash<Ctl, int> m_spinMinimum;
     QHash<Ctl, QStringList> m_items;
     QHash<Ctl, int> m_selected;
 };

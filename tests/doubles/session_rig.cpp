@@ -2,7 +2,7 @@
 #include "doubles/session_rig.h"
 #include "support/plain_jpeg.h"
 
-#include "shell/session/player_files.h"
+#include "session/player_files.h"
 #include "words/app_folder.h"
 #include "words/dictionary_format.h"
 

@@ -6,8 +6,8 @@
 #include "doubles/fake_session_window.h"
 #include "doubles/fake_settings_store.h"
 #include "doubles/recording_sound_device.h"
-#include "grid/engine.h"
-#include "shell/session/session.h"
+#include "engine/engine.h"
+#include "session/session.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #include "form_rig.h"
 #include "qstring_printer.h"
 
+#include "layout/layout_tables.h"
 #include "shell/gradient_button.h"
 #include "shell/help_text.h"
-#include "shell/layout_tables.h"
 #include "shell/shadow_label.h"
 
 #include <gtest/gtest.h>

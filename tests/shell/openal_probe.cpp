@@ -3,9 +3,9 @@
 // (ALSOFT_DRIVERS, ALSOFT_CONF) once per process, so each scenario needs a process of its own; the
 // tests in openal_test.cpp start this program and judge what it prints and what the mixer wrote.
 // Output: "key value" lines on stdout.
+#include "shell/openal_sound_device.h"
 #include "shell/sound_focus.h"
 #include "sound/cue_player.h"
-#include "sound/openal_sound_device.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/fake_controls.h"
+#include "session/settings.h"
 #include "shell/qt_settings_store.h"
-#include "shell/session/settings.h"
 
 #include <gtest/gtest.h>
 

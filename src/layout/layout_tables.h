@@ -2,7 +2,7 @@
 #pragma once
 
 #include "grid/colours.h"
-#include "shell/game_fonts.h"
+#include "layout/font_role.h"
 
 #include <vector>
 
@@ -65,11 +65,20 @@ struct ShadowRow {
     int size;
 };
 
+struct TimerRow {
+    const char* name;
+    int interval; // milliseconds
+};
+
 const std::vector<Row>& controls();
 const std::vector<SpinRow>& spinFields();
 const std::vector<BarRow>& bars();
 const std::vector<EditRow>& edits();
 const std::vector<ShadowRow>& shadows();
+const std::vector<TimerRow>& timers();
+
+// One row of the layout by its name; nullptr when there is none.
+const Row* findRow(const char* name);
 
 // The keyboard's round, by name; a panel's name stands for its controls, in their row order.
 const std::vector<const char*>& tabOrder();

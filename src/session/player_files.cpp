@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/session/player_files.h"
+#include "session/player_files.h"
 
 #include "words/sorted_list.h"
 

@@ -4,7 +4,7 @@
 #include "doubles/fake_controls.h"
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
-#include "grid/engine.h"
+#include "engine/engine.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Quitter" and the close of the window: the player's lists and the settings reach the disk here.
-#include "grid/engine.h"
-#include "shell/session/player_files.h"
-#include "shell/session/session.h"
-#include "shell/session/settings.h"
-#include "shell/session/settings_store.h"
+#include "engine/engine.h"
+#include "session/player_files.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "session/settings_store.h"
 
 namespace peldo {
 

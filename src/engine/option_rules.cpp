@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which fields of the options panel apply to the choices made in it.
-#include "grid/engine.h"
+#include "engine/engine.h"
 
 namespace peldo {
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and stopping a game, the players' turns, scoring and the end of each grid.
-#include "grid/engine.h"
+#include "engine/engine.h"
 #include "match/result_texts.h"
+#include "match/scoring.h"
 #include "sound/cues.h"
 
 namespace peldo {
 namespace {
 
-constexpr int kPointsPerWord = 50;
 constexpr int kTurnLabelLeft1 = 41;
 constexpr int kTurnLabelLeft2 = 790;
-
-const QString kStart = QStringLiteral("Commencer");
-const QString kStop = QStringLiteral("Stopper");
 
 QString gridLabel(int numgrille)
 {
@@ -30,14 +27,6 @@ void showWordCount(Controls& controls, Ctl field, int score)
 
 } // namespace
 
-QString pointsWonText(int player, const QString& name, int score, int grids)
-{
-    // Player 1's text has always lacked the accent; both are kept as players know them.
-    const QString made = player == 1 ? QStringLiteral(" à realisé ") : QStringLiteral(" à réalisé ");
-    return name + made + QString::number(score) + QStringLiteral(" points en ") + QString::number(grids) +
-           QStringLiteral(" grilles");
-}
-
 void Engine::Button1Click()
 {
     Controls& c = m_controls;
@@ -46,17 +35,17 @@ void Engine::Button1Click()
     c.setEnabled(Ctl::Timer1, false);
     m_timedGameLost = false;
 
-    if (c.text(Ctl::button1) != kStart) {
+    if (gameRunning()) {
         c.setEnabled(Ctl::Timer2, false);
         c.setEnabled(Ctl::horloge, false);
         c.setEnabled(Ctl::GradBtn1, true);
-        c.setText(Ctl::button1, kStart);
+        c.setText(Ctl::button1, QString::fromUtf8(kStartCaption));
         Chargefond();
         return;
     }
 
     joueson(kCueGameStart, false);
-    c.setText(Ctl::button1, kStop);
+    c.setText(Ctl::button1, QString::fromUtf8(kStopCaption));
     c.setVisible(Ctl::Ecran, true);
     c.setEnabled(Ctl::GradBtn1, false);
     // The message panel is left alone: it holds back grids until its "Ok".
@@ -142,8 +131,7 @@ void Engine::gagne()
     ++e.numgrille;
     c.setText(Ctl::LabelGrille, gridLabel(e.numgrille));
 
-    const bool running = c.text(Ctl::button1) != kStart;
-    if (running && !m_timedGameLost && !c.isVisible(Ctl::qvlPanel1)) {
+    if (gameRunning() && !m_timedGameLost && !c.isVisible(Ctl::qvlPanel1)) {
         init();
     } else {
         // No grid in play until the next one is set up: nothing can be typed against the old secret,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message panel and the results list.
-#include "grid/engine.h"
+#include "engine/engine.h"
 
 namespace peldo {
 
@@ -18,8 +18,7 @@ void Engine::GradBtn3Click()
     m_controls.setVisible(Ctl::qvlPanel1, false);
     // A grid that ended while the message showed was held back; the running game gets it now.
     // A lost Super Partie is over even though its button still reads "Stopper".
-    const bool running = m_controls.text(Ctl::button1) != QStringLiteral("Commencer");
-    if (running && m_etat.longueur == 0 && !m_timedGameLost)
+    if (gameRunning() && m_etat.longueur == 0 && !m_timedGameLost)
         init();
 }
 

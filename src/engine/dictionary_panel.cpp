@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary panel: the dictionary's size and the deletion of added words.
-#include "grid/engine.h"
+#include "engine/engine.h"
 
 namespace peldo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing a proposal in the entry row, and judging it against the dictionary.
-#include "grid/engine.h"
+#include "engine/engine.h"
 #include "grid/geometry.h"
 #include "grid/text.h"
 #include "words/code_page.h"
@@ -23,8 +23,7 @@ bool isWord(const QByteArray& text) { return !text.isEmpty() && !text.contains('
 void Engine::FormKeyDown(int key)
 {
     EtatJeu& e = m_etat;
-    if (m_controls.text(Ctl::button1) == QStringLiteral("Commencer") || m_controls.isEnabled(Ctl::Timer1) ||
-        m_submitting)
+    if (!gameRunning() || m_controls.isEnabled(Ctl::Timer1) || m_submitting)
         return;
     const bool letter = key >= kKeyA && key <= kKeyZ && gridInPlay(e.longueur) && e.nbtapees < e.longueur;
     if (!letter && key != kKeyBackspace)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons that show and hide the pop-up panels. None touches another panel, the focus or the game.
-#include "grid/engine.h"
+#include "engine/engine.h"
 
 namespace peldo {
 namespace {

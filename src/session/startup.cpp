@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence: settings, window geometry, the seven needed files, the player's two lists.
+#include "engine/engine.h"
 #include "grid/board.h"
-#include "grid/engine.h"
-#include "shell/session/player_files.h"
-#include "shell/session/session.h"
-#include "shell/session/settings.h"
+#include "session/player_files.h"
+#include "session/session.h"
+#include "session/settings.h"
 #include "sound/cues.h"
 #include "words/app_folder.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/session/settings.h"
+#include "session/settings.h"
 
 #include <optional>
 

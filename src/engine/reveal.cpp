@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal tick: each tick finishes the cell shown by the previous one, then judges and shows the next.
-#include "grid/engine.h"
+#include "engine/engine.h"
 #include "grid/geometry.h"
 #include "grid/text.h"
 #include "sound/cues.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grid/etatjeu.h"
+#include "engine/etatjeu.h"
 
 #include "grid/text.h"
 

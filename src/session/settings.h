@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "grid/controls.h"
-#include "shell/session/settings_store.h"
+#include "engine/controls.h"
+#include "session/settings_store.h"
 
 namespace peldo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing the board and setting up a new grid.
-#include "grid/engine.h"
+#include "engine/engine.h"
 #include "grid/geometry.h"
 #include "grid/text.h"
 
@@ -52,7 +52,7 @@ void Engine::init()
         e.nbtapees = 0;
         e.saisie.clear();
         // Stop first, so that no clock acts on the missing grid while the message is open.
-        if (m_controls.text(Ctl::button1) == QStringLiteral("Stopper"))
+        if (gameRunning())
             Button1Click();
         m_platform.message(QStringLiteral("Le dictionnaire ne contient aucun mot de %1 lettres.").arg(asked));
         return;

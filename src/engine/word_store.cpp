@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grid/engine.h"
+// Loading the dictionary files into the word tables.
+#include "engine/engine.h"
 
 #include "words/app_folder.h"
 
 namespace peldo {
-
-Engine::Engine(Controls& controls, Platform& platform, CuePlayer& cues)
-    : m_controls(controls), m_platform(platform), m_cues(cues)
-{
-}
 
 void Engine::chargemots(const QString& name, int length)
 {
@@ -18,12 +14,6 @@ void Engine::chargemots(const QString& name, int length)
         return;
     }
     m_controls.setText(Ctl::Label1, QStringLiteral("Mots du dictionnaire : ") + QString::number(m_etat.compteur));
-}
-
-void Engine::joueson(int cue, bool wait)
-{
-    // The switch is read at every call: a change applies from the next cue on.
-    m_cues.play(cue, m_controls.isChecked(Ctl::CheckBox4), wait);
 }
 
 } // namespace peldo

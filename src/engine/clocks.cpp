@@ -1,38 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two one-second clocks: the game clock of the Super Partie and the per-word clock.
-#include "grid/engine.h"
+#include "engine/engine.h"
 #include "grid/geometry.h"
 #include "match/result_texts.h"
+#include "match/scoring.h"
 #include "sound/cues.h"
 
 namespace peldo {
-namespace {
-
-constexpr int kPointsPerWord = 50;
-
-} // namespace
-
-QString elapsedText(int seconds)
-{
-    QString text;
-    if (seconds >= 60)
-        text = QString::number(seconds / 60) + QStringLiteral(" mn ");
-    return text + QString::number(seconds % 60) + QStringLiteral(" sec ");
-}
-
-QString timedWonText(int words, int elapsedSeconds, const QString& name)
-{
-    return QStringLiteral("Super Partie Réussie ") + QString::number(words) + QStringLiteral(" mots en ") +
-           elapsedText(elapsedSeconds) + QStringLiteral(" par ") + name;
-}
-
-QString timedLostText(int words, int minutes, const QString& name)
-{
-    const QString wordsIn = words <= 1 ? QStringLiteral(" mot en ") : QStringLiteral(" mots en ");
-    return QStringLiteral("Super Partie Perdue ") + QString::number(words) + wordsIn + QString::number(minutes) +
-           QStringLiteral(" mn\r\n par ") + name;
-}
-
 void Engine::horlogeTimer()
 {
     // A word is being submitted and the add-word question may be open: the game cannot end under it.

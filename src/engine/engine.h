@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/controls.h"
+#include "engine/etatjeu.h"
+#include "engine/platform.h"
 #include "grid/board.h"
-#include "grid/controls.h"
-#include "grid/etatjeu.h"
 #include "sound/cue_player.h"
 
 #include <QByteArray>
@@ -16,8 +17,13 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyA = 65;
 inline constexpr int kKeyZ = 90;
 
-// The game's routines: word store, grid, reveal, match, clocks and messages. Everything reads and writes
-// one EtatJeu and the window through Controls; the three timers live in the window and call the handlers.
+// The start button's two captions: its caption is how the window tells whether a game runs.
+inline constexpr char kStartCaption[] = "Commencer";
+inline constexpr char kStopCaption[] = "Stopper";
+
+// The game's routines. Everything reads and writes one EtatJeu and the window through Controls; the three
+// timers live in the window and call the handlers. The routines call one another re-entrantly, so they stay
+// one class; each group below is defined in the file named above it.
 class Engine {
 public:
     Engine(Controls& controls, Platform& platform, CuePlayer& cues);
@@ -28,32 +34,46 @@ public:
     Controls& controls() { return m_controls; }
     Platform& platform() { return m_platform; }
 
-    // Word store.
+    // engine.cpp
+    bool gameRunning() const; // the start button reads "Stopper"
+    void joueson(int cue, bool wait);
+
+    // word_store.cpp
     void chargemots(const QString& name, int length);
+
+    // dictionary_panel.cpp
     void GradBtn7Click(); // "Dictionnaire"
     void GradBtn6Click(); // "Supprimer mot"
 
-    // Board and grid.
+    // new_grid.cpp
     void Chargefond();
     void init();
+
+    // guess_entry.cpp: typing and judging a proposal
     void FormKeyDown(int key);
     void ecrit(const QByteArray& word);
+
+    // reveal.cpp
     void Timer1Timer();
 
-    // Match.
+    // match_control.cpp
     void Button1Click();
     void changejoueur();
     void gagne();
+
+    // clocks.cpp
     void horlogeTimer();
     void Timer2Timer();
+
+    // option_rules.cpp
     void grise();
 
-    // Messages and results.
+    // messages.cpp: the message panel and the results list
     void alert(bool record, const QString& text);
     void GradBtn3Click();  // "Ok" of the message panel
     void GradBtn10Click(); // "Sup. ligne"
 
-    // Panels.
+    // panels.cpp
     void Button3Click();   // "Options de jeu"
     void GradBtn4Click();  // "Ok" of the options panel
     void GradBtn9Click();  // "Voir Scores"
@@ -61,8 +81,6 @@ public:
     void GradBtn13Click(); // "Aide"
     void GradBtn12Click(); // "Ok" of the help panel
     void GradBtn5Click();  // "Ok" of the dictionary panel
-
-    void joueson(int cue, bool wait);
 
 private:
     Controls& m_controls;
@@ -74,8 +92,6 @@ private:
     bool m_submitting = false;
     // A Super Partie was lost on time: its solution stays on the board and no grid follows until a new start.
     bool m_timedGameLost = false;
-
-    friend class EngineTestAccess;
 };
 
 } // namespace peldo

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/openal_sound_device.h"
+#include "shell/openal_sound_device.h"
 
 #include "sound/wave_file.h"
 

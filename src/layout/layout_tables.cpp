@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: every control with its place, caption, font, colours and starting state.
-#include "shell/layout_tables.h"
+#include "layout/layout_tables.h"
+
+#include <cstring>
 
 namespace peldo::layout {
 namespace {
@@ -135,6 +137,21 @@ const std::vector<ShadowRow>& shadows()
 {
     static const std::vector<ShadowRow> rows = {{"RxLabel2", kOlive, 1}, {"RxLabel1", kSystem, 2}};
     return rows;
+}
+
+const std::vector<TimerRow>& timers()
+{
+    // The reveal tick (its interval is set again at each start) and the two one-second clocks.
+    static const std::vector<TimerRow> rows = {{"Timer1", 250}, {"horloge", 1000}, {"Timer2", 1000}};
+    return rows;
+}
+
+const Row* findRow(const char* name)
+{
+    for (const Row& row : controls())
+        if (std::strcmp(row.name, name) == 0)
+            return &row;
+    return nullptr;
 }
 
 const std::vector<const char*>& tabOrder()

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# peldo_folder_library(<folder> USES <folders...> SOURCES <files...> [LIBS <targets...>] [PRIVATE_LIBS <targets...>])
+#
+# Builds src/<folder> as the static library peldo_<folder>, linked to the libraries of the folders it USES,
+# and checks at configure time that its files include headers from those folders only (and its own).
+function(peldo_folder_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;SOURCES;LIBS;PRIVATE_LIBS")
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    set(sources "")
+    foreach(source IN LISTS arg_SOURCES)
+        if(IS_ABSOLUTE ${source})
+            list(APPEND sources ${source})
+        else()
+            list(APPEND sources ${dir}/${source})
+        endif()
+    endforeach()
+    file(GLOB headers ${dir}/*.h)
+    add_library(peldo_${folder} STATIC ${sources} ${headers})
+    target_include_directories(peldo_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(used IN LISTS arg_USES)
+        target_link_libraries(peldo_${folder} PUBLIC peldo_${used})
+    endforeach()
+    target_link_libraries(peldo_${folder} PUBLIC ${arg_LIBS} PRIVATE ${arg_PRIVATE_LIBS})
+
+    set(allowed ${folder} ${arg_USES})
+    file(GLOB checked ${dir}/*.h ${dir}/*.cpp)
+    foreach(file IN LISTS checked)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+        file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target_folder "${line}")
+            if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${target_folder} AND NOT target_folder IN_LIST allowed)
+                message(FATAL_ERROR "${file}: '${line}' reaches ${target_folder}/, which ${folder}/ may not use "
+                                    "(it uses: ${arg_USES})")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

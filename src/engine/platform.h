@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace peldo {
+
+// Services of the desktop that the game's routines call.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual void reseedRandom() = 0;      // from the clock
+    virtual int randomBelow(int n) = 0;   // uniform in 0..n-1
+    virtual QString shortDate() const = 0; // today, in the user's short date format
+    virtual void beep() = 0;               // the desktop's alert sound
+
+    // Modal boxes. `confirm` shows Yes/No ("Oui"/"Non") under the title "Confirmation".
+    virtual bool confirm(const QString& text) = 0;
+    virtual void message(const QString& text) = 0;
+    virtual void closeWindow() = 0;
+};
+
+} // namespace peldo
