@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QString>
 
@@ -72,8 +71,13 @@ TEST_P(ShippedTable, loadsWholeAndClean)
     EXPECT_EQ(s_compteurs[r.length - kMinWordLength], t.stored());
     EXPECT_GE(t.stored(), r.least);
     EXPECT_LE(t.stored(), r.most);
-    // One line of whole words: no line end, no short group, nothing past the capacity.
-    EXPECT_EQ(QFileInfo(assetPath(r.length)).size(), qint64(t.stored()) * r.length);
+    // One line of whole words, then CR LF and a second line: no short group, nothing past the capacity.
+    QFile file(assetPath(r.length));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    EXPECT_EQ(data.indexOf('\r'), qsizetype(t.stored()) * r.length);
+    EXPECT_TRUE(data.endsWith("\r\n"));
+    EXPECT_EQ(data.count('\r'), 2);
 
     QSet<QByteArray> seen;
     for (int i = 0; i < t.stored(); ++i) {
@@ -91,18 +95,18 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShippedTable,
                                            LengthRange{9, 10000, 20001}, LengthRange{10, 9000, 20001}),
                          [](const auto& info) { return "length" + std::to_string(info.param.length); });
 
-TEST_F(ShippedDictionary, totalIsAboutSeventyThousand)
+TEST_F(ShippedDictionary, totalIsSeventyToSeventyFiveThousand)
 {
     int total = 0;
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         total += table(length).stored();
-    EXPECT_GE(total, 65000);
-    EXPECT_LE(total, 72000);
+    EXPECT_GE(total, 68000);
+    EXPECT_LE(total, 75500);
 }
 
 // Everyday words of every length: singular and plural, masculine and feminine, infinitives,
-// present and past participles (all four forms), invariable words, and a few everyday words
-// that no frequency list knows.
+// present and past participles (all four forms), invariable words, a few everyday words
+// that no frequency list knows, and nouns that are also titles.
 TEST_F(ShippedDictionary, everydayWordsArePresent)
 {
     const std::vector<std::string> words = {
@@ -114,20 +118,23 @@ TEST_F(ShippedDictionary, everydayWordsArePresent)
         "POURQUOI",   "TOUJOURS",   "ELEPHANT",   "CHANTANT",   "HEUREUSE",   "NOUVELLE",  "ARROSOIR",
         "FINISSANT",  "CHAUSSURE",  "ALLUMETTE",  "PRINTEMPS",  "KILOMETRE",  "HEUREUSES", "CONSTRUIT",
         "SOUVENIRS",  "RAPIDEMENT", "GRENOUILLE", "ENTREPRISE", "ETUDIANTES", "CENTIMETRE", "CONSTRUITE",
-        "PRESIDENTE", "ACCROCHEES",
+        "PRESIDENTE", "ACCROCHEES", "MAMAN",      "PAPAS",      "MADAME",     "MAITRE",    "DOCTEUR",
+        "MONSIEUR",   "MAITRESSE",  "SEIGNEUR",   "MESSIEURS",  "PROFESSEUR", "CASSOULET", "CLAFOUTIS",
     };
     for (const std::string& word : words)
         EXPECT_TRUE(contains(word)) << word;
 }
 
-// Conjugated forms, proper nouns, abbreviations and vulgar words stay out.
+// Conjugated forms, proper nouns, abbreviations, vulgar words and slurs stay out.
 TEST_F(ShippedDictionary, excludedFormsAreAbsent)
 {
     const std::vector<std::string> words = {
         "MANGEONS", "FINISSONS", "AVAIENT",   "SERONS",   "PRENDRAI", "MANGERAIT", "CHANTIEZ",
         "VENDIRENT", "ETAIT",    "FAISAIENT", "MARSEILLE", "NICOLAS", "TOULOUSE",  "JEANNE",
         "BRETAGNE", "URSSAF",    "UNICEF",    "INSEE",    "UNESCO",   "ASSEDIC",   "ZETTAWEBER",
-        "MERDE",    "CONNARD",   "PUTAIN",    "SALOPE",
+        "MERDE",    "CONNARD",   "PUTAIN",    "SALOPE",   "METEQUE",  "METEQUES",  "ROMANO",
+        "ROMANOS",  "ROMANICHEL", "JUIVERIE", "GONZESSE", "GONZESSES", "NENES",    "LOLOS",
+        "MICHETON", "GODER",     "SUCEUSE",   "SUCEUSES", "MOUKERE",  "BEURETTE",
     };
     for (const std::string& word : words)
         EXPECT_FALSE(contains(word)) << word;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the six dictionary files A.frd .. F.frd from the French Hunspell
-dictionary, ranked by word frequency. Python 3 standard library only.
+dictionary, ranked by word frequency, each with its pool of secrets first.
+Python 3 standard library only.
 
 Run through rebuild.sh, which installs the inputs first.
 """
@@ -20,11 +21,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import hunspell_lexicon  # noqa: E402
 import offensive  # noqa: E402
+import pool  # noqa: E402
 import ranking  # noqa: E402
 import word_filters  # noqa: E402
 from sources_note import sources_note  # noqa: E402
 
-TARGET_TOTAL = 70000
+TARGET_TOTAL = 75000
 TABLE_SLOTS = 20001
 LENGTHS = range(word_filters.MIN_LENGTH, word_filters.MAX_LENGTH + 1)
 
@@ -43,10 +45,12 @@ def read_decalage(header_text):
     return value
 
 
-def encode(words, decalage):
-    """One file's content: the words run together, each byte shifted, no line end."""
+def encode(words, decalage, pool_size):
+    """One file's content: the words run together, each byte shifted, then CR LF,
+    the pool size in plain decimal digits and CR LF. A loader that reads only the
+    first line sees the words and nothing else."""
     data = "".join(words).encode("ascii")
-    return bytes((b + decalage) % 256 for b in data)
+    return bytes((b + decalage) % 256 for b in data) + b"\r\n%d\r\n" % pool_size
 
 
 def write_atomic(path, data):
@@ -125,12 +129,15 @@ def read_dictd_headwords(index_text):
 def parse_args(argv):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--hunspell", required=True, help="dictionary path without .aff/.dic")
-    p.add_argument("--frequency", required=True, nargs="+", help="ranked word lists (JSON arrays)")
+    p.add_argument("--frequency", required=True, nargs="+",
+                   help="ranked word lists (JSON arrays); the first is everyday speech, the pool's source")
+    p.add_argument("--english", required=True, help="ranked list of English speech (JSON array)")
     p.add_argument("--thesaurus", required=True, help="MyThes .dat file")
     p.add_argument("--word-list", required=True, help="plain word list, one word a line")
     p.add_argument("--bilingual", nargs="*", default=[], help="dictd .index files of French-X dictionaries")
     p.add_argument("--flag-lists", nargs="*", default=[], help="bad-word lists (text or JSON)")
     p.add_argument("--review", required=True, help="hand review of flagged words")
+    p.add_argument("--pool-review", required=True, help="hand review of the secrets' pool")
     p.add_argument("--header", required=True, help="header that defines decalage")
     p.add_argument("--out", required=True, help="folder for A.frd .. F.frd")
     p.add_argument("--versions", default="{}", help="JSON object of input versions for the note")
@@ -163,7 +170,8 @@ def main(argv=None):
     readings_by_form = defaultdict(set)
     for a in analyses:
         readings_by_form[a.form].add(a.lemma)
-    form_rank = ranking.rank_table([read_word_array(p) for p in args.frequency])
+    frequency_lists = [read_word_array(p) for p in args.frequency]
+    form_rank = ranking.rank_table(frequency_lists)
     lemma_rank = ranking.lemma_ranks(readings_by_form, form_rank)
     ranking.assign_tiers(candidates, form_rank, lemma_rank)
 
@@ -188,39 +196,56 @@ def main(argv=None):
         del candidates[word]
 
     tables = ranking.select(candidates, TARGET_TOTAL, TABLE_SLOTS, LENGTHS)
+    let_in, keep_out = pool.read_review(read_text(args.pool_review))
+    sources = pool.Sources(
+        everyday=pool.first_ranks(frequency_lists[0]),
+        english=pool.first_ranks(read_word_array(args.english)),
+        lemma_rank=lemma_rank,
+        known_elsewhere={w for w, c in candidates.items()
+                         if c.translations > 0 or dict(features[w])["thesaurus_entry"]},
+        flagged=flagged, homographs=pool.homographs(analyses), let_in=let_in, keep_out=keep_out)
+    pool_sizes, refused = pool.choose(tables, sources)
+    stale = sorted((let_in | keep_out) - {c.word for table in tables.values() for c in table})
+    if stale:
+        print("the pool review names words that no table holds: " + " ".join(stale))
     if args.dump:
-        write_dump(args.dump, candidates, tables, features)
+        write_dump(args.dump, candidates, tables, features, pool_sizes, refused)
     os.makedirs(args.out, exist_ok=True)
     for n in LENGTHS:
         name = "%c.frd" % chr(ord("A") + n - LENGTHS[0])
-        write_atomic(os.path.join(args.out, name), encode([c.word for c in tables[n]], decalage))
+        write_atomic(os.path.join(args.out, name), encode([c.word for c in tables[n]], decalage, pool_sizes[n]))
     write_atomic(os.path.join(args.out, "DICTIONARY-SOURCES.txt"),
-                 sources_note(json.loads(args.versions), {n: len(tables[n]) for n in LENGTHS}).encode("utf-8"))
+                 sources_note(json.loads(args.versions), {n: len(tables[n]) for n in LENGTHS},
+                              pool_sizes).encode("utf-8"))
 
-    print_report(tables, removed, unreviewed, weights)
+    print_report(tables, pool_sizes, refused, removed, unreviewed, weights)
     print("time: %.1f s" % (time.monotonic() - started))
     return 1 if unreviewed else 0
 
 
-def write_dump(path, candidates, tables, features):
+def write_dump(path, candidates, tables, features, pool_sizes, refused):
     kept = {c.word for table in tables.values() for c in table}
-    lines = ["word\tkept\ttier\trank\tsynonyms\tevidence\tforms\tlemmas"]
+    secrets = {c.word for n, table in tables.items() for c in table[:pool_sizes[n]]}
+    lines = ["word\tkept\tsecret\ttier\trank\tsynonyms\tevidence\tforms\tlemmas"]
     for c in sorted(candidates.values(), key=ranking.order_key):
-        lines.append("\t".join([c.word, "yes" if c.word in kept else "no", ranking.TIER_NAMES[c.tier],
+        secret = "yes" if c.word in secrets else refused.get(c.word, "")
+        lines.append("\t".join([c.word, "yes" if c.word in kept else "no", secret, ranking.TIER_NAMES[c.tier],
                                 "%.6f" % c.rank, str(c.synonyms),
                                 ",".join("%s=%s" % f for f in features[c.word]),
                                 ",".join(sorted(c.forms)), ",".join(sorted(c.lemmas))]))
     write_atomic(path, ("\n".join(lines) + "\n").encode("utf-8"))
 
 
-def print_report(tables, removed, unreviewed, weights):
+def print_report(tables, pool_sizes, refused, removed, unreviewed, weights):
     total = 0
-    print("length  words  frequent  lemma  filler")
+    print("length  words  frequent  lemma  filler  pool")
     for n, table in tables.items():
         tiers = Counter(c.tier for c in table)
         total += len(table)
-        print("%6d %6d %9d %6d %7d" % (n, len(table), tiers[0], tiers[1], tiers[2]))
-    print("total %d" % total)
+        print("%6d %6d %9d %6d %7d %5d" % (n, len(table), tiers[0], tiers[1], tiers[2], pool_sizes[n]))
+    print("total %d, pool %d" % (total, sum(pool_sizes.values())))
+    reasons = Counter(refused.values())
+    print("kept out of the pool: " + "; ".join("%s %d" % (r, reasons[r]) for r in pool.REASONS))
     print("evidence weights: " + "; ".join("%s=%s %.2f" % (k[0], k[1], v) for k, v in weights.items()))
     print("removed as offensive: %d (%s)" % (len(removed), " ".join(sorted(removed))))
     if unreviewed:

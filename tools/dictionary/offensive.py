@@ -8,7 +8,7 @@ covers the whole lemma (CONNARD takes CONNARDS and CONNARDE with it). A word
 flagged but not yet reviewed stays out, and the tool lists it.
 """
 
-from word_filters import fold
+from word_filters import fold, read_decisions
 
 
 def read_flag_list(text):
@@ -23,20 +23,7 @@ def read_flag_list(text):
 
 def read_review(text):
     """'deny WORD' / 'allow WORD' lines -> (deny set, allow set). '#' starts a comment."""
-    deny, allow = set(), set()
-    for number, raw in enumerate(text.splitlines(), 1):
-        line = raw.split("#", 1)[0].strip()
-        if not line:
-            continue
-        parts = line.split()
-        if len(parts) != 2 or parts[0] not in ("deny", "allow") or not parts[1].isalpha() \
-                or parts[1] != parts[1].upper():
-            raise ValueError("review file line %d: expected 'deny WORD' or 'allow WORD'" % number)
-        (deny if parts[0] == "deny" else allow).add(parts[1])
-    clash = deny & allow
-    if clash:
-        raise ValueError("review file both denies and allows: " + ", ".join(sorted(clash)))
-    return deny, allow
+    return read_decisions(text, "deny", "allow", "review file")
 
 
 def _names(candidate):

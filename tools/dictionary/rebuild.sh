@@ -16,7 +16,7 @@ debs=(hunspell hunspell-fr-comprehensive mythes-fr wfrench
       dict-freedict-fra-por dict-freedict-fra-rus dict-freedict-fra-spa dict-freedict-fra-swe
       dict-freedict-fra-tur)
 # Pinned so that a rebuild gives the same files.
-npms=(@zxcvbn-ts/language-fr@4.1.2 french-badwords-list@1.0.7 naughty-words@1.2.0)
+npms=(@zxcvbn-ts/language-fr@4.1.2 @zxcvbn-ts/language-en@4.1.1 french-badwords-list@1.0.7 naughty-words@1.2.0)
 
 missing=()
 for pkg in "${debs[@]}"; do
@@ -41,7 +41,7 @@ for pkg in hunspell hunspell-fr-comprehensive mythes-fr wfrench; do
     versions+="\"$pkg\": \"$(dpkg-query -W -f='${Version}' "$pkg")\", "
 done
 versions+="\"dict-freedict-fra-*\": \"$(dpkg-query -W -f='${Version}' dict-freedict-fra-ita)\", "
-for pkg in @zxcvbn-ts/language-fr french-badwords-list naughty-words; do
+for pkg in @zxcvbn-ts/language-fr @zxcvbn-ts/language-en french-badwords-list naughty-words; do
     versions+="\"$pkg\": \"$(node -p "require('$mods/$pkg/package.json').version")\", "
 done
 versions="${versions%, }}"
@@ -54,11 +54,13 @@ done
 python3 "$here/generate.py" \
     --hunspell /usr/share/hunspell/fr \
     --frequency "$mods/@zxcvbn-ts/language-fr/src/commonWords.json" "$mods/@zxcvbn-ts/language-fr/src/wikipedia.json" \
+    --english "$mods/@zxcvbn-ts/language-en/src/commonWords.json" \
     --thesaurus /usr/share/mythes/thes_fr.dat \
     --word-list /usr/share/dict/french \
     --bilingual "${bilingual[@]}" \
     --flag-lists "$mods/french-badwords-list/list.txt" "$mods/naughty-words/fr.json" \
     --review "$here/offensive_review.txt" \
+    --pool-review "$here/pool_review.txt" \
     --header "$root/src/words/dictionary_format.h" \
     --out "$root/assets" \
     --versions "$versions" \

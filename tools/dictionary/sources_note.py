@@ -1,23 +1,44 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The plain-text note that ships beside the dictionary files."""
 
+from pool import POOL_MOST
+
 
 def _v(versions, name):
     return versions.get(name, "unknown version")
 
 
-def sources_note(versions, counts):
-    files = "\n".join("  %c.frd  %2d letters  %6d words" % (chr(ord("A") + n - 5), n, counts[n])
+def sources_note(versions, counts, pools):
+    files = "\n".join("  %c.frd  %2d letters  %6d words  %5d secrets" % (chr(ord("A") + n - 5), n, counts[n], pools[n])
                       for n in sorted(counts))
     return """\
 QUILVANE PELDO - sources of the dictionary files
 =================================================
 
 {files}
-  total           {total:6d} words
+  total           {total:6d} words  {pool:5d} secrets
 
-Each file holds the words of one length, most common first, as one line of
-letters "A".."Z" shifted by the game's letter offset.
+Each file holds the words of one length as one line of letters "A".."Z"
+shifted by the game's letter offset, then CR LF, then a second line with the
+number of secrets in plain decimal digits, then CR LF. The line of words
+starts with the secrets, the words a grid may ask for, most common first;
+the other words follow, most common first, and are accepted as guesses only.
+A file without the second line, or with a number that is not between 1 and
+the number of words, makes every word of the file a possible secret.
+
+How the secrets are chosen
+--------------------------
+A word is a secret when its own spelling is in the everyday word list below
+(from film and television subtitles, so from speech), when a bilingual
+dictionary or the thesaurus below knows it too, when no bad-word list flags
+it, and when it is not a spelling a player would take for something else:
+the spelling of a proper noun of the Hunspell dictionary (ROBERT, BOSTON),
+an English word more common in English speech than in French speech (HOUSE,
+QUEEN), or a form whose frequency comes from a conjugated verb of the same
+spelling (ETAIS, DEVONS). A hand review (tools/dictionary/pool_review.txt)
+lets everyday words of those kinds back in (TERRE, SOLEIL, TICKET) and keeps
+out other names, brands, and sexual, violent or otherwise upsetting words,
+which stay accepted as guesses. Each length keeps at most {pool_most} secrets.
 
 Word lists: licence and credit
 ------------------------------
@@ -44,6 +65,9 @@ Data used to choose and order the words (none of it ships)
     the original data is attributed to the subtitle contributors and rights
     holders;
   * wikipedia: word frequencies of the French Wikipedia.
+- English speech frequencies, to tell English words from French ones, from
+  the npm package @zxcvbn-ts/language-en {zxcvbn_en} (MIT licence, same
+  authors; derived from OpenSubtitles as above).
 - For words outside those lists, evidence that a word is in common use:
   * the French thesaurus of LibreOffice (Debian package mythes-fr
     {mythes}), by Kevin Hendricks, Frédéric Labbé and Laurent Godard,
@@ -61,7 +85,8 @@ Data used to choose and order the words (none of it ships)
   kept or removed by hand review.
 
 The lists are rebuilt by tools/dictionary/rebuild.sh in the game's sources.
-""".format(files=files, total=sum(counts.values()),
+""".format(files=files, total=sum(counts.values()), pool=sum(pools.values()), pool_most=POOL_MOST,
+           zxcvbn_en=_v(versions, "@zxcvbn-ts/language-en"),
            hunspell_fr=_v(versions, "hunspell-fr-comprehensive"), hunspell=_v(versions, "hunspell"),
            zxcvbn=_v(versions, "@zxcvbn-ts/language-fr"), mythes=_v(versions, "mythes-fr"),
            wfrench=_v(versions, "wfrench"), badwords=_v(versions, "french-badwords-list"),

@@ -61,7 +61,7 @@ PFX L' 0 l' [aeiouhéœ]
 """
 
 DIC = """\
-14
+17
 maison/S.() po:nom is:fem
 cheval/X.() po:nom is:mas
 manger/a0p+() po:v1_it_x__a
@@ -76,12 +76,16 @@ ex-voto/L' po:nom is:mas is:inv
 abrupto po:loc.adv
 rapidement po:adv
 tréma/S.() po:nom is:mas
+docteur/F.() po:nom po:titr
+messieurs po:titr is:mas is:pl
+Mme/S.() po:titr is:fem
 """
 
 ADMITTED = {
     "MAISON", "MAISONS", "CHEVAL", "CHEVAUX", "MANGER", "MANGEANT", "MANGE", "MANGES", "MANGEE",
     "MANGEES", "GRAND", "GRANDS", "GRANDE", "GRANDES", "METRE", "METRES", "KILOMETRE", "KILOMETRES",
     "COEUR", "COEURS", "RAPIDEMENT", "TREMA", "TREMAS",
+    "DOCTEUR", "DOCTEURS", "DOCTEURE", "DOCTEURES", "MESSIEURS",
 }
 
 
@@ -153,7 +157,7 @@ class AdmissionTest(unittest.TestCase):
 
     def test_refused_kinds(self):
         words = admitted_words()
-        for refused in ["MANGEONS", "PARIS", "JEANNE", "SNCF", "KMOL", "EXVOTO", "ABRUPTO"]:
+        for refused in ["MANGEONS", "PARIS", "JEANNE", "SNCF", "KMOL", "EXVOTO", "ABRUPTO", "MMES"]:
             with self.subTest(word=refused):
                 self.assertNotIn(refused, words)
 
@@ -173,12 +177,14 @@ class DecalageTest(unittest.TestCase):
             with self.subTest(header=header), self.assertRaises(ValueError):
                 generate.read_decalage(header)
 
-    def test_encoding_is_one_line_of_shifted_letters(self):
-        data = generate.encode(["MAISON", "CHEVAL"], 100)
-        self.assertEqual(len(data), 12)
-        self.assertEqual(data[0], ord("M") + 100)
-        self.assertEqual(bytes((b - 100) % 256 for b in data), b"MAISONCHEVAL")
-        self.assertFalse(set(data) & {10, 13, 26})
+    def test_encoding_is_one_line_of_shifted_letters_then_the_pool_size(self):
+        data = generate.encode(["MAISON", "CHEVAL"], 100, 1)
+        words, rest = data[:12], data[12:]
+        self.assertEqual(words[0], ord("M") + 100)
+        self.assertEqual(bytes((b - 100) % 256 for b in words), b"MAISONCHEVAL")
+        self.assertFalse(set(words) & {10, 13, 26})
+        self.assertEqual(rest, b"\r\n1\r\n")
+        self.assertTrue(generate.encode([], 100, 0).endswith(b"\r\n0\r\n"))
 
 
 class OffensiveTest(unittest.TestCase):
@@ -261,9 +267,12 @@ class EndToEndTest(unittest.TestCase):
             put("wiki.json", json.dumps(["rapidement"])),
             "--thesaurus", put("thes.dat", "UTF-8\ncœur|1\n(Nom)|maison|centre\n"),
             "--word-list", put("words.txt", "cœur\ntréma\n"),
-            "--bilingual", put("fra-x.index", "00databaseinfo\tA\tB\ncœur\tA\tB\n"),
+            "--bilingual", put("fra-x.index", "00databaseinfo\tA\tB\ncœur\tA\tB\ncheval\tA\tB\n"
+                                                 "grand\tA\tB\nmaison\tA\tB\n"),
+            "--english", put("english.json", json.dumps(["grand", "the"])),
             "--flag-lists", put("bad.txt", "grande\n"),
             "--review", put("review.txt", "deny GRANDE\n"),
+            "--pool-review", put("pool.txt", "out CHEVAUX  # for the test\n"),
             "--header", put("format.h", "inline constexpr std::uint8_t decalage = 100;\n"),
             "--out", out,
         ]
@@ -286,15 +295,27 @@ class EndToEndTest(unittest.TestCase):
             names = ["A.frd", "B.frd", "C.frd", "D.frd", "E.frd", "F.frd", "DICTIONARY-SOURCES.txt"]
             for name in names:
                 self.assertEqual(self.read(first, name), self.read(second, name), name)
-            five = bytes((b - 100) % 256 for b in self.read(first, "A.frd")).decode("ascii")
-            self.assertEqual(len(five) % 5, 0)
-            self.assertEqual(five[:5], "GRAND")                     # the only frequent 5-letter word
-            six = [bytes((b - 100) % 256 for b in self.read(first, "B.frd")).decode("ascii")[i:i + 6]
-                   for i in range(0, len(self.read(first, "B.frd")), 6)]
-            self.assertEqual(six[0], "MAISON")
+            five, five_pool = self.words_and_pool(first, "A.frd", 5)
+            self.assertEqual(five[0], "GRAND")                      # the only frequent 5-letter word
+            self.assertEqual(five_pool, 0)                          # more common in English speech
+            six, six_pool = self.words_and_pool(first, "B.frd", 6)
+            self.assertEqual(six[:six_pool], ["MAISON"])            # everyday, and a dictionary knows it
             self.assertIn("GRANDS", six)
             self.assertNotIn("GRANDE", six)                         # denied by the review
-            self.assertIn("MPL-2.0", self.read(first, "DICTIONARY-SOURCES.txt").decode("utf-8"))
+            seven, seven_pool = self.words_and_pool(first, "C.frd", 7)
+            self.assertIn("CHEVAUX", seven)
+            self.assertEqual(seven_pool, 0)                         # kept out by the pool review
+            note = self.read(first, "DICTIONARY-SOURCES.txt").decode("utf-8")
+            self.assertIn("MPL-2.0", note)
+            self.assertIn("B.frd   6 letters       ", note)
+
+    def words_and_pool(self, out, name, length):
+        data = self.read(out, name)
+        line, size, end = data.split(b"\r\n")
+        self.assertEqual(end, b"")
+        text = bytes((b - 100) % 256 for b in line).decode("ascii")
+        self.assertEqual(len(text) % length, 0)
+        return [text[i:i + length] for i in range(0, len(text), length)], int(size)
 
 
 if __name__ == "__main__":

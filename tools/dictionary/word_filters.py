@@ -21,10 +21,12 @@ _LOWER_WORD = re.compile("^[a-z" + "".join(_FOLD) + "]+$")
 _PLAIN = re.compile("^[A-Z]+$")
 
 # Parts of speech whose readings never make a playable word: proper nouns of
-# places, first names and family names, titles, roman numerals, word pieces,
-# punctuation and the dictionary's own error markers.
+# places, first names and family names, roman numerals, word pieces,
+# punctuation and the dictionary's own error markers. Titles are not among
+# them: the abbreviated ones (Mme, Dr) are written with capitals and fall to
+# that rule, while the written-out ones are words (docteur, maman, messieurs).
 EXCLUDED_POS = frozenset({
-    "npr", "prn", "patr", "titr", "nbro", "pfx", "sfx", "err", "ponc", "sign",
+    "npr", "prn", "patr", "nbro", "pfx", "sfx", "err", "ponc", "sign",
 })
 # The only verb forms the game takes: infinitive, present and past participles.
 VERB_FORMS_KEPT = frozenset({"infi", "ppre", "ppas"})
@@ -46,6 +48,25 @@ def fold(word):
 
 def is_plain_word(text):
     return bool(_PLAIN.match(text))
+
+
+def read_decisions(text, first, second, name):
+    """Lines '<first> WORD' and '<second> WORD' -> (first set, second set).
+
+    '#' starts a comment; WORD is plain capitals. A word given both ways is an error.
+    """
+    sets = {first: set(), second: set()}
+    for number, raw in enumerate(text.splitlines(), 1):
+        parts = raw.split("#", 1)[0].split()
+        if not parts:
+            continue
+        if len(parts) != 2 or parts[0] not in sets or not is_plain_word(parts[1]):
+            raise ValueError("%s line %d: expected '%s WORD' or '%s WORD'" % (name, number, first, second))
+        sets[parts[0]].add(parts[1])
+    clash = sets[first] & sets[second]
+    if clash:
+        raise ValueError("%s gives these words both ways: %s" % (name, ", ".join(sorted(clash))))
+    return sets[first], sets[second]
 
 
 def fits_length(folded):
