@@ -80,6 +80,9 @@ image=$options_shot
 check "options panel edge" 250 64 255 255 255 0
 check "options panel face" 252 66 255 255 0 0
 check "options panel bottom edge" 400 560 160 160 160 16
-check "board below the options panel" 400 561 0 0 0 255
+# Below the panel's last row the board shows again: the start picture's pixel there, within the same
+# tolerance as the board's corners.
+read -r r g b <<<"$(convert assets/pictures/start.jpg -format "%[fx:int(255*p{392,555}.r)] %[fx:int(255*p{392,555}.g)] %[fx:int(255*p{392,555}.b)]" info:)"
+check "board below the options panel" 400 561 "$r" "$g" "$b" 6
 [ $failures -eq 0 ] || { echo "$failures pixel check(s) failed"; exit 1; }
 echo "all pixel checks passed"

@@ -3,6 +3,7 @@
 #include "engine/etatjeu.h"
 #include "grid/board.h"
 #include "grid/geometry.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

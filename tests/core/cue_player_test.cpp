@@ -2,6 +2,7 @@
 #include "doubles/engine_rig.h"
 #include "doubles/recording_sound_device.h"
 #include "sound/cue_player.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six shipped dictionary files, loaded through the game's own loader.
 #include "words/word_tables.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

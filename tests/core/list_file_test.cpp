@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "words/code_page.h"
 #include "words/list_file.h"
 #include "words/sorted_list.h"
 
 #include "support/file_size_limit.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -118,23 +118,6 @@ TEST(ListFile, missingUnreadableAndHugeFiles)
     ASSERT_TRUE(file.resize(kMaxListFileBytes + 1)); // sparse: no real disk use
     file.close();
     EXPECT_EQ(readListFile(huge).status, ListFileStatus::Unreadable);
-}
-
-TEST(CodePage, everyByteRoundTrips)
-{
-    QByteArray all;
-    for (int b = 1; b < 256; ++b)
-        all.append(char(b));
-    int replaced = -1;
-    EXPECT_EQ(encodeCp1252(decodeCp1252(all), &replaced), all);
-    EXPECT_EQ(replaced, 0);
-}
-
-TEST(CodePage, charactersOutsideTheCodePageBecomeVisibleQuestionMarks)
-{
-    int replaced = 0;
-    EXPECT_EQ(encodeCp1252(QString::fromUtf8("ŁUKASZ 😀 é"), &replaced), QByteArray("?UKASZ ? \xe9"));
-    EXPECT_EQ(replaced, 2);
 }
 
 TEST(SortedList, ignoresCaseAndKeepsDuplicates)

@@ -3,6 +3,7 @@
 #include "grid_rig.h"
 
 #include "grid/text.h"
+#include "support/qstring_printer.h"
 
 #include <random>
 

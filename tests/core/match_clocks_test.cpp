@@ -2,6 +2,7 @@
 // The game clock and the per-word clock, ticked by hand in a running game.
 #include "match_rig.h"
 #include "sound/cues.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

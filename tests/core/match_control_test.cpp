@@ -2,6 +2,7 @@
 // The start button and the end of a grid, from a running game set up by hand.
 #include "match_rig.h"
 #include "sound/cues.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

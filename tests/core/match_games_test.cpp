@@ -4,6 +4,7 @@
 #include "sound/cues.h"
 
 #include "grid/geometry.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

@@ -2,6 +2,7 @@
 // Grids held back by the message panel, the lost Super Partie, and clock ticks during the add-word question.
 #include "match_rig.h"
 #include "sound/cues.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

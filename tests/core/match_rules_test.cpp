@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel's rules and the turn label.
 #include "match_rig.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

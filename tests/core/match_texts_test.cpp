@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result texts are compared to the letter: players keep them in their results list.
 #include "match/result_texts.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

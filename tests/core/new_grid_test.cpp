@@ -3,6 +3,9 @@
 #include "grid_rig.h"
 
 #include "grid/text.h"
+#include "support/qstring_printer.h"
+
+#include <algorithm>
 
 namespace peldo::testing {
 namespace {
@@ -17,6 +20,9 @@ bool nearGrey(int bgr)
     return true;
 }
 
+// Where the grid starts for lengths 5 to 10, worked out by hand: the grid is centred on the board.
+constexpr int kGauche[] = {284, 251, 217, 184, 150, 117};
+
 class NewGridLengthTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
@@ -29,7 +35,7 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
 
     const EtatJeu& e = rig.etat();
     EXPECT_EQ(e.longueur, L);
-    EXPECT_EQ(e.gauche, gaucheFor(L));
+    EXPECT_EQ(e.gauche, kGauche[L - 5]) << "500 - (67 x length + 97) div 2";
     EXPECT_EQ(e.motcherche, secret.toLatin1());
     EXPECT_EQ(e.connues, secret.left(1).toLatin1() + QByteArray(kKnownLettersSize - 1, ' '));
     EXPECT_EQ(e.couleurfond, kNavy);
@@ -60,35 +66,52 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
 INSTANTIATE_TEST_SUITE_P(Lengths, NewGridLengthTest,
                          ::testing::Values("ARBRE", "BATEAU", "CHEMINS", "ELEPHANT", "FROMAGERS", "GRENOUILLE"));
 
-struct GivenLetter {
-    const char* secret;
-    int draw;
-    int column;
-};
+// Every value the generator can return for the given letter, at every length: exactly one more letter is
+// known and shown in row 1, never in the first nor the last column, and each column between is reachable.
+class GivenLetterTest : public ::testing::TestWithParam<int> {};
 
-class GivenLetterTest : public ::testing::TestWithParam<GivenLetter> {};
-
-TEST_P(GivenLetterTest, IsNeitherTheFirstNorTheLastAndIsKnown)
+TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
 {
-    const GivenLetter& g = GetParam();
+    const int L = GetParam();
+    const QByteArray secret = QByteArray("ABCDEFGHIJ").left(L);
     GridRig rig;
     rig.controls.setChecked(Ctl::CheckBox3, true);
-    const QString secret = QString::fromLatin1(g.secret);
-    rig.setWords(int(secret.size()), {secret});
-    rig.controls.chooseLength(int(secret.size()));
-    rig.platform.draws = {0, g.draw};
+    rig.setWords(L, {QString::fromLatin1(secret)});
+    rig.controls.chooseLength(L);
     rig.engine.init();
-    QByteArray known(kKnownLettersSize, ' ');
-    known[0] = g.secret[0];
-    known[g.column - 1] = g.secret[g.column - 1];
-    EXPECT_EQ(rig.etat().connues, known);
-    for (int c = 1; c <= int(secret.size()); ++c)
-        EXPECT_EQ(rig.showsSetLetter(c, 1), c == 1 || c == g.column) << c;
+    // The draws of a grid: the secret word, then the given letter.
+    ASSERT_EQ(rig.platform.bounds.size(), 2u);
+    const int values = rig.platform.bounds.back();
+    ASSERT_GT(values, 0);
+
+    std::vector<int> columns;
+    for (int value = 0; value < values; ++value) {
+        rig.platform.draws = {0, value};
+        rig.engine.init();
+        const QByteArray known = rig.etat().connues;
+        std::vector<int> knownColumns;
+        for (int c = 1; c <= kKnownLettersSize; ++c)
+            if (known[c - 1] != ' ')
+                knownColumns.push_back(c);
+        ASSERT_EQ(knownColumns.size(), 2u) << "value " << value << ": " << known.constData();
+        EXPECT_EQ(knownColumns[0], 1) << "value " << value;
+        const int k = knownColumns[1];
+        EXPECT_GT(k, 1) << "value " << value;
+        EXPECT_LT(k, L) << "value " << value;
+        EXPECT_EQ(known[k - 1], secret[k - 1]) << "value " << value;
+        for (int c = 1; c <= L; ++c)
+            EXPECT_EQ(rig.showsSetLetter(c, 1), c == 1 || c == k) << "value " << value << ", column " << c;
+        columns.push_back(k);
+    }
+    std::vector<int> between;
+    for (int c = 2; c < L; ++c)
+        between.push_back(c);
+    std::sort(columns.begin(), columns.end());
+    EXPECT_EQ(columns, between) << "one value for each column from the second to the last but one";
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, GivenLetterTest,
-                         ::testing::Values(GivenLetter{"ABCDE", 0, 2}, GivenLetter{"ABCDE", 2, 4},
-                                           GivenLetter{"ABCDEFGHIJ", 0, 2}, GivenLetter{"ABCDEFGHIJ", 7, 9}));
+INSTANTIATE_TEST_SUITE_P(Lengths, GivenLetterTest, ::testing::Range(5, 11),
+                         [](const auto& info) { return "length" + std::to_string(info.param); });
 
 TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ten cue recordings that ship with the game, as the cue list expects them.
 #include "sound/wave_file.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal tick by tick: which cell each tick shows and finishes, the cues, and how a grid ends.
 #include "grid_rig.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

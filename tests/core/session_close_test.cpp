@@ -3,6 +3,7 @@
 #include "session/player_files.h"
 #include "support/file_size_limit.h"
 #include "words/added_words.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "doubles/session_rig.h"
 #include "sound/cues.h"
 #include "words/added_words.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "doubles/fake_controls.h"
 #include "doubles/fake_settings_store.h"
 #include "session/settings.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing a proposal in the entry row, and judging it against the dictionary and the added words.
 #include "grid_rig.h"
+#include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/wave_file.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

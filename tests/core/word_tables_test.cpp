@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/word_tables.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@ namespace peldo::testing {
 
 int FakePlatform::randomBelow(int n)
 {
+    bounds.push_back(n);
     if (n <= 0)
         return 0;
     if (!draws.empty()) {

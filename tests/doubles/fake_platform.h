@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace peldo::testing {
 
@@ -25,6 +26,7 @@ public:
     // Draws to return next (each taken modulo n); seeded pseudo-random ones once they run out.
     std::deque<int> draws;
     std::deque<bool> answers; // replies to confirm(); "No" once they run out
+    std::vector<int> bounds;  // every n asked of randomBelow(), in order
     std::function<void()> whileConfirming; // runs inside confirm(), as events do while a modal box is open
     QString date = QStringLiteral("13/12/2001");
     QStringList questions;

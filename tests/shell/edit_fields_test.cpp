@@ -2,7 +2,7 @@
 #include "shell/spin_field.h"
 #include "shell/upper_edit.h"
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

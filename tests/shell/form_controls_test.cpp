@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the game's routines see it through Controls.
 #include "form_rig.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include "shell/picture_box.h"
 #include "words/added_words.h"

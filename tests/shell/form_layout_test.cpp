@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows: places, captions, fonts, hints, the help text and the keyboard's round.
 #include "form_rig.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include "layout/layout_tables.h"
 #include "shell/gradient_button.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons that show and hide the pop-up panels, and how the panels lie over each other.
 #include "form_rig.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include "shell/animated_picture.h"
 

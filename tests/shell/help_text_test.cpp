@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The facts a player takes from the help page, read in the page the window shows.
+#include "form_rig.h"
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+
+namespace peldo::testing {
+namespace {
+
+// The help page as a player reads it: its line breaks, tabs and runs of spaces are only layout, so a
+// sentence that runs over two lines is found whole.
+QString shownHelpText()
+{
+    FormRig rig;
+    return rig.get<QPlainTextEdit>("RichEdit1")->toPlainText().simplified();
+}
+
+struct HelpFact {
+    const char* name;
+    const char* phrase; // UTF-8, single spaces
+};
+
+void PrintTo(const HelpFact& fact, std::ostream* out) { *out << fact.name; }
+
+class HelpPage : public ::testing::TestWithParam<HelpFact> {};
+
+TEST_P(HelpPage, tellsThePlayer)
+{
+    static const QString text = shownHelpText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().phrase))) << GetParam().phrase;
+}
+
+// What the game does, told in the help's own words: the word lengths of the options, six rows, 50 points a
+// word, the three marks of the reveal, the second letter and the per-word limit of the options, the
+// words the dictionary accepts, the game types.
+INSTANTIATE_TEST_SUITE_P(
+    Facts, HelpPage,
+    ::testing::Values(
+        HelpFact{"wordLengths", "trouver un mot allant de 5 à 10 lettres (au choix)"},
+        HelpFact{"sixTries", "Six tentatives sont offertes pour y parvenir."},
+        HelpFact{"dictionarySize", "dictionnaire d'environ 70 000 mots"},
+        HelpFact{"fiftyPointsAWord", "chaque mot rapporte 50 points."},
+        HelpFact{"rightPlaceRedSquare", "les lettres placées correctement s'affichent dans une case rouge"},
+        HelpFact{"wrongPlaceYellowDisc", "les lettres mal placées dans un rond jaune."},
+        HelpFact{"absentBlueBackground", "Les lettres ne figurant pas dans le mot recherché restent sur fond bleu."},
+        HelpFact{"wordsMustExist", "ce mot doit être existant"},
+        HelpFact{"formsAccepted", "seuls sont admis le singulier/pluriel; le masculin/féminin; les participes "
+                                  "passés et les participes présents."},
+        HelpFact{"noConjugations", "Les conjugaisons et les abréviations ne sont pas acceptées"},
+        HelpFact{"missingWordsCanBeAdded", "il est possible de rajouter des mots manquants éventuels"},
+        HelpFact{"secondLetter", "il est possible de bénéficier de 2 lettres dans un mot recherché"},
+        HelpFact{"timePerWord", "limiter le temps à 10 secondes ou plus pour trouver un mot."},
+        HelpFact{"optionsInEveryMode", "CES OPTIONS SONT DISPONIBLES DANS TOUS LES MODES DE JEU."},
+        HelpFact{"onePlayerUntimed", "* Mode 1 joueur : Il n'y a pas de temps limite."},
+        HelpFact{"twoPlayersTakingTurns", "* Mode 2 joueurs : L'un propose un mot jusqu'à ce qu'il le trouve"},
+        HelpFact{"twoPlayersSharing", "* Mode 2 joueurs simultanés : Chaque joueur, l'un après l'autre, propose un "
+                                      "mot dans une même grille"},
+        HelpFact{"superPartie", "- SUPER PARTIE : Elle se joue à un joueur en un temps et un nombre de mots "
+                                "limités par le joueur"},
+        HelpFact{"results", "permet d'enregistrer ou de supprimer les scores de chaque partie."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace peldo::testing
