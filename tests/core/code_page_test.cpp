@@ -21,8 +21,7 @@ public:
     Cp1252Reference() : m_cd(iconv_open("UTF-32LE", "CP1252")) {}
     ~Cp1252Reference()
     {
-        if (isOpen())
-            iconv_close(m_cd);
+        if (isOpen()) iconv_close(m_cd);
     }
     Cp1252Reference(const Cp1252Reference&) = delete;
     Cp1252Reference& operator=(const Cp1252Reference&) = delete;
@@ -38,8 +37,7 @@ public:
         char* outPtr = reinterpret_cast<char*>(out);
         std::size_t inLeft = 1;
         std::size_t outLeft = sizeof out;
-        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1) || outLeft != 0)
-            return std::nullopt;
+        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1) || outLeft != 0) return std::nullopt;
         return char32_t(out[0] | out[1] << 8 | out[2] << 16 | char32_t(out[3]) << 24);
     }
 

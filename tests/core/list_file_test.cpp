@@ -2,7 +2,7 @@
 #include "words/list_file.h"
 #include "words/sorted_list.h"
 
-#include "support/file_size_limit.h"
+#include "support/broken_writes.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -69,43 +69,34 @@ TEST(ListFile, emptyListGivesAnEmptyFile)
     EXPECT_TRUE(readListFile(path).lines.isEmpty());
 }
 
-TEST(ListFile, failedWriteKeepsThePreviousFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ajouts.frd"));
-    ASSERT_TRUE(writeListFile(path, {"ARBRE"}));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QString error;
-    const bool written = writeListFile(path, {"TERRE", "TARTE"}, &error);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (written)
-        GTEST_SKIP() << "running with rights that write anywhere";
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readListFile(path).lines, QStringList{"ARBRE"});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ajouts.frd"});
-}
+// A write that fails, whichever way and whoever runs it, is told and leaves what was there as it was:
+// no half-written file, no stray temporary copy.
+class ListFileWriteFailure : public ::testing::TestWithParam<testing::BrokenWrite> {};
 
-// A write that runs out of room (here: a file size limit, which binds every user) leaves the old file whole.
-TEST(ListFile, writeThatRunsOutOfRoomKeepsThePreviousFile)
+TEST_P(ListFileWriteFailure, keepsWhatWasThereAndSaysWhy)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("scores.frd"));
-    ASSERT_TRUE(writeListFile(path, {"ARBRE"}));
-    // Small enough to sit in the write buffer until the end: the failure shows only when it is flushed.
+    testing::breakWrite(GetParam(), dir.path(), QStringLiteral("scores.frd"));
+    const auto before = testing::folderContent(dir.path());
+    ASSERT_FALSE(before.isEmpty());
+    // Small enough to sit in the write buffer until the end: a full disk shows only when it is flushed.
     const QStringList big(150, QStringLiteral("Le 13/12/2001 JOUEUR 1 a realise 100 points en 2 grilles"));
+    ASSERT_GT(joinListText(big).size(), qsizetype(testing::kBrokenWriteRoom));
 
     QString error;
     bool written = true;
     {
-        const testing::FileSizeLimit limit(4096);
-        written = writeListFile(path, big, &error);
+        const auto breaker = testing::whileWriting(GetParam());
+        written = writeListFile(dir.filePath(QStringLiteral("scores.frd")), big, &error);
     }
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readListFile(path).lines, QStringList{"ARBRE"});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"scores.frd"});
+    EXPECT_EQ(testing::folderContent(dir.path()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListFileWriteFailure, ::testing::ValuesIn(testing::kBrokenWrites),
+                         [](const auto& info) { return std::string(testing::brokenWriteName(info.param)); });
 
 TEST(ListFile, missingUnreadableAndHugeFiles)
 {

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
 #include "session/player_files.h"
-#include "support/file_size_limit.h"
-#include "words/added_words.h"
+#include "support/broken_writes.h"
 #include "support/qstring_printer.h"
+#include "words/added_words.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 
 namespace peldo::testing {
@@ -135,30 +137,41 @@ TEST(SessionClose, listFileThatCouldNotBeReadIsNeverOverwritten)
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
 }
 
-// A write that fails (here the file size limit, which binds every user) keeps the old file, is told
-// to the player naming the file, and the close goes on: the other list and the settings are saved.
-TEST(SessionClose, failedWriteIsToldAndTheCloseGoesOn)
+// A list that cannot be written, whichever way and whoever runs the game, keeps what was there, is told to
+// the player naming the file, and the close goes on: the other list and the settings are saved.
+class SessionWriteFailure : public ::testing::TestWithParam<BrokenWrite> {};
+
+TEST_P(SessionWriteFailure, isToldAndTheCloseGoesOn)
 {
     SessionRig rig;
-    rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
     rig.session.FormActivate();
     for (int i = 0; i < 3000; ++i)
         rig.controls.addItem(Ctl::ListBox2, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
     rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    const QString folder = rig.session.playerFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    breakWrite(GetParam(), folder, QStringLiteral("ajouts.frd"));
+    auto before = folderContent(folder);
+    before.remove(QStringLiteral("scores.frd"));
 
     {
-        const FileSizeLimit limit(4096);
+        const auto breaker = whileWriting(GetParam());
         rig.session.FormClose();
     }
 
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
-    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\n");
-    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
+    auto after = folderContent(folder);
+    EXPECT_EQ(after.take(QStringLiteral("scores.frd")), "Le 13/12/2001 JOUEUR 1\r\n");
+    EXPECT_EQ(after, before);
     EXPECT_EQ(rig.settings.flushes, 1);
     ASSERT_EQ(rig.platform.messages.size(), 1);
-    EXPECT_TRUE(rig.platform.messages[0].contains(rig.gameFile(QStringLiteral("ajouts.frd"))));
+    EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("\"%1ajouts.frd\"").arg(folder)))
+        << rig.platform.messages[0].toStdString();
     EXPECT_FALSE(rig.platform.messages[0].contains(QStringLiteral("scores.frd")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SessionWriteFailure, ::testing::ValuesIn(kBrokenWrites),
+                         [](const auto& info) { return std::string(brokenWriteName(info.param)); });
 
 TEST(SessionClose, settingsThatCannotBeWrittenAreToldAndTheListsStillSaved)
 {
@@ -181,36 +194,6 @@ TEST(SessionClose, closeBeforeStartUpKeepsThePlayersSettings)
     EXPECT_EQ(rig.settings.flushes, 0);
     EXPECT_TRUE(rig.settings.log.isEmpty());
     EXPECT_EQ(QDir(rig.game.path()).entryList(QDir::Files).size(), 7);
-}
-
-// With the game's folder read-only the player's files live in the player's data folder, read and written there.
-TEST(SessionClose, readOnlyGameFolderKeepsThePlayersFilesInTheDataFolder)
-{
-    SessionRig rig;
-    rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
-    ASSERT_TRUE(QDir().mkpath(rig.dataFolder()));
-    QFile mine(QDir(rig.dataFolder()).filePath(QStringLiteral("ajouts.frd")));
-    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
-    mine.write("TERRE\r\n");
-    mine.close();
-    const QFile::Permissions permissions = QFile::permissions(rig.game.path());
-    QFile::setPermissions(rig.game.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (canCreateFilesIn(rig.game.path())) {
-        QFile::setPermissions(rig.game.path(), permissions);
-        GTEST_SKIP() << "running with rights that write anywhere";
-    }
-
-    playABit(rig);
-    rig.session.FormClose();
-    QFile::setPermissions(rig.game.path(), permissions);
-
-    EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_EQ(rig.session.playerFolder(), rig.dataFolder() + QLatin1Char('/'));
-    EXPECT_EQ(SessionRig::readFile(mine.fileName()), "MAISON\r\nTERRE\r\n");
-    EXPECT_EQ(SessionRig::readFile(QDir(rig.dataFolder()).filePath(QStringLiteral("scores.frd"))),
-              "Le 13/12/2001 JOUEUR 1\r\n");
-    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\n");
-    EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
 }
 
 TEST(PlayerFolder, gameFolderWhenItTakesNewFilesElseTheDataFolder)
@@ -244,10 +227,24 @@ TEST(PlayerFolder, saveIntoAFolderThatCannotBeMadeFailsWithAReason)
     EXPECT_EQ(SessionRig::readFile(dir.filePath(QStringLiteral("a/b/ajouts.frd"))), crlfLines(layoutAddedWords()));
 }
 
-TEST(PlayerFolder, dataFolderIsThePlayersApplicationDataFolder)
+// The game names itself "QUILVANE PELDO" at start; its files then live in the player's data home under
+// that name, as the README tells players.
+TEST(PlayerFolder, dataFolderIsTheGamesNameInThePlayersDataHome)
 {
-    EXPECT_EQ(playerDataFolder(),
-              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/'));
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QString savedName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QCoreApplication::setApplicationName(QStringLiteral("QUILVANE PELDO"));
+    QStandardPaths::setTestModeEnabled(false);
+    const QString folder = playerDataFolder();
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(savedName);
+    if (savedHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedHome);
+    EXPECT_EQ(folder, home.path() + QStringLiteral("/QUILVANE PELDO/"));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/word_tables.h"
+
+#include "support/open_file_limit.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace peldo {
 namespace {
@@ -74,21 +78,58 @@ TEST(DictionaryLoad, missingFileChangesNothing)
     EXPECT_EQ(table.stored(), 1);
 }
 
-TEST(DictionaryLoad, unreadableFileLoadsNothing)
+// Ways a dictionary file cannot be read that bind every user, root included. What is not a file counts as
+// missing and changes nothing; a file that cannot be opened or read stores nothing and counts 0.
+struct BrokenRead {
+    const char* name;
+    QString (*prepare)(const QTemporaryDir& dir); // returns the path to load
+    bool noFileCanBeOpened;                       // the load runs with every file descriptor taken
+    peldo::DictionaryLoad expected;
+};
+
+void PrintTo(const BrokenRead& way, std::ostream* out) { *out << way.name; }
+
+class DictionaryReadFailure : public ::testing::TestWithParam<BrokenRead> {};
+
+TEST_P(DictionaryReadFailure, loadsNothing)
 {
+    const BrokenRead& way = GetParam();
     QTemporaryDir dir;
+    const QString path = way.prepare(dir);
     WordTable table(5);
-    int compteur = 3;
-    // A folder where a file is expected cannot be read as one.
-    EXPECT_EQ(loadDictionaryFile(dir.path(), table, compteur), DictionaryLoad::Missing);
-    const QString path = writeFile(dir, stored("ARBRE"));
-    QFile::setPermissions(path, QFileDevice::Permissions());
-    if (QFile(path).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_EQ(loadDictionaryFile(path, table, compteur), DictionaryLoad::Unreadable);
-    EXPECT_EQ(compteur, 0);
-    EXPECT_EQ(table.stored(), 0);
+    table.append("ARBRE");
+    int compteur = 7;
+    DictionaryLoad result = DictionaryLoad::Loaded;
+    {
+        std::optional<testing::OpenFileLimit> limit;
+        if (way.noFileCanBeOpened)
+            limit.emplace();
+        result = loadDictionaryFile(path, table, compteur);
+    }
+    EXPECT_EQ(result, way.expected);
+    if (way.expected == DictionaryLoad::Missing) {
+        EXPECT_EQ(compteur, 7);
+        EXPECT_EQ(table.stored(), 1);
+    } else {
+        EXPECT_EQ(compteur, 0);
+        EXPECT_EQ(table.stored(), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DictionaryReadFailure,
+    ::testing::Values(
+        BrokenRead{"folderInItsPlace", [](const QTemporaryDir& dir) { return dir.path(); }, false,
+                   DictionaryLoad::Missing},
+        BrokenRead{"pathThroughAPlainFile",
+                   [](const QTemporaryDir& dir) { return writeFile(dir, stored("ARBRE")) + QStringLiteral("/A.frd"); },
+                   false, DictionaryLoad::Missing},
+        BrokenRead{"cannotBeOpened", [](const QTemporaryDir& dir) { return writeFile(dir, stored("ARBRE")); }, true,
+                   DictionaryLoad::Unreadable},
+        // A file of the kernel's whose first read fails: its offset 0 is no memory of the process.
+        BrokenRead{"readFails", [](const QTemporaryDir&) { return QStringLiteral("/proc/self/mem"); }, false,
+                   DictionaryLoad::Unreadable}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DictionaryLoad, stopsAtTheLastSlot)
 {

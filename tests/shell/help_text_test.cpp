@@ -23,7 +23,10 @@ struct HelpFact {
     const char* phrase; // UTF-8, single spaces
 };
 
-void PrintTo(const HelpFact& fact, std::ostream* out) { *out << fact.name; }
+void PrintTo(const HelpFact& fact, std::ostream* out)
+{
+    *out << fact.name;
+}
 
 class HelpPage : public ::testing::TestWithParam<HelpFact> {};
 
