@@ -12,7 +12,7 @@ public:
 
     virtual void reseedRandom() = 0;      // from the clock
     virtual int randomBelow(int n) = 0;   // uniform in 0..n-1
-    virtual QString shortDate() const = 0; // today, in the user's short date format
+    virtual QString shortDate() const = 0; // today, in the French short form dd/MM/yyyy
     virtual void beep() = 0;               // the desktop's alert sound
 
     // Modal boxes. `confirm` shows Yes/No ("Oui"/"Non") under the title "Confirmation".

@@ -42,6 +42,15 @@ const QStringList& helpTextLines()
         QStringLiteral("\t    Enfin, QUILVANE PELDO permet d'enregistrer ou de supprimer les scores de chaque partie."),
         QStringLiteral(""),
         QStringLiteral(""),
+        // The keyboard, after the rules.
+        QStringLiteral("CLAVIER : Les lettres accentuées comptent comme leur lettre simple (é, è, ê, à, ç... donnent E, E, E, A, C)."),
+        QStringLiteral("\t    F1 : afficher ou cacher l'aide"),
+        QStringLiteral("\t    F2 ou Ctrl+N : commencer une partie"),
+        QStringLiteral("\t    Ctrl+Q : quitter le jeu"),
+        QStringLiteral("\t    F11 : plein écran ou fenêtre"),
+        QStringLiteral("\t    Echap : fermer le panneau du dessus, comme son bouton Ok"),
+        QStringLiteral("\t    Tab et Maj+Tab : passer d'une commande à l'autre; flèches : choisir dans un groupe"),
+        QStringLiteral("\t    Pendant une partie, Entrée et Espace n'actionnent aucun bouton."),
     };
     // clang-format on
     return lines;

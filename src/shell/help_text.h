@@ -5,7 +5,9 @@
 
 namespace peldo {
 
-inline constexpr int kHelpLineCount = 35;
+// The rules of the game, then the keyboard's shortcuts.
+inline constexpr int kRulesLineCount = 35;
+inline constexpr int kHelpLineCount = kRulesLineCount + 8;
 
 // The help page, one entry per line, tabs included; shown without word wrap, so long lines run off the right.
 const QStringList& helpTextLines();

@@ -5,15 +5,30 @@
 #include <QKeyEvent>
 
 namespace peldo {
+namespace {
 
-int virtualKey(int qtKey)
+// The letter A..Z under an accented letter (É, è, Ç, ï...), or 0.
+int baseLetter(const QString& text)
+{
+    if (text.size() != 1 || text.at(0).unicode() < 0x80)
+        return 0;
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    const QChar base = decomposed.at(0).toUpper();
+    return base >= QLatin1Char('A') && base <= QLatin1Char('Z') ? base.unicode() : 0;
+}
+
+} // namespace
+
+int virtualKey(int qtKey, const QString& text)
 {
     if (qtKey == Qt::Key_Backspace)
         return 8;
+    if (const int letter = baseLetter(text))
+        return letter;
     return qtKey;
 }
 
-KeyPreview::KeyPreview(QWidget& window, std::function<void(int)> handler)
+KeyPreview::KeyPreview(QWidget& window, std::function<bool(QKeyEvent&)> handler)
     : QObject(&window), m_window(&window), m_handler(std::move(handler))
 {
     qApp->installEventFilter(this);
@@ -27,9 +42,13 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     QWidget* first = m_window->focusWidget();
     if (!first)
         first = m_window;
-    if (watched == first && m_handler)
-        m_handler(virtualKey(static_cast<QKeyEvent*>(event)->key()));
-    return false;
+    if (watched != first || !m_handler)
+        return false;
+    if (!m_handler(*static_cast<QKeyEvent*>(event)))
+        return false;
+    // Used up: a graphics view around the window must not take it for itself either.
+    event->accept();
+    return true;
 }
 
 } // namespace peldo

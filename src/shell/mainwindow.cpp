@@ -99,7 +99,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     createTimers();
     mapControls();
     connectHandlers();
-    m_keyPreview = new KeyPreview(*this, [this](int key) { m_engine.FormKeyDown(key); });
+    m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
     // Enter opens the options at once.
     control(QStringLiteral("GradBtn1"))->setFocus();

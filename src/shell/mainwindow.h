@@ -11,7 +11,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QKeyEvent;
 class QTimer;
 
 namespace peldo {
@@ -34,6 +36,8 @@ public:
     // Hooks of the start-up and shut-down sequence, each run on the window's event loop.
     // The first time the window is shown while the application is active (queued, so it may open boxes).
     void setFirstActivationHandler(std::function<void()> handler) { m_onFirstActivation = std::move(handler); }
+    // F11: between full screen and a framed window.
+    void setFullScreenToggle(std::function<void()> handler) { m_onToggleFullScreen = std::move(handler); }
     // "Quitter" was clicked.
     void setQuitHandler(std::function<void()> handler) { m_onQuit = std::move(handler); }
     // The window is closing, whatever closed it (including the full-screen view around it).
@@ -78,7 +82,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The keyboard's shortcuts: the key, its modifiers and what it does (the action says whether it acted;
+    // a key whose action did nothing goes on to the focused control and the game).
+    struct ShortcutInfo {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool (TForm1::*action)();
+    };
+    static const std::vector<ShortcutInfo>& shortcuts();
+
 private:
+    // mainwindow_keys.cpp
+    bool keyPressed(QKeyEvent& event);
+    bool clickButton(const char* name);
+    bool toggleHelp();
+    bool startGame();
+    bool askToQuit();
+    bool toggleFullScreen();
+    bool closeTopPanel();
+
     void loadPictures();
     void connectHandlers();
     void createTimers();
@@ -100,6 +122,7 @@ private:
     bool m_activated = false;
     std::function<void()> m_onFirstActivation;
     std::function<void()> m_onQuit;
+    std::function<void()> m_onToggleFullScreen;
     std::function<void()> m_onClose;
 };
 

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,7 +28,8 @@ int QtPlatform::randomBelow(int n)
 
 QString QtPlatform::shortDate() const
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // Every text of the game is French, whatever the desktop's language.
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void QtPlatform::beep()

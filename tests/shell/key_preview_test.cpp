@@ -18,6 +18,43 @@ TEST(VirtualKey, lettersKeepTheirCodesAndBackspaceIsEight)
     EXPECT_EQ(virtualKey(Qt::Key_Return), int(Qt::Key_Return));
 }
 
+struct AccentCase {
+    const char* name;
+    int qtKey;
+    const char* text; // UTF-8
+    int expected;
+};
+
+class AccentedKey : public ::testing::TestWithParam<AccentCase> {};
+
+// French keyboards have accented letters as keys of their own; dead-key sequences end in the same texts.
+TEST_P(AccentedKey, countsAsItsBaseLetterFromTheKeysText)
+{
+    const AccentCase& c = GetParam();
+    EXPECT_EQ(virtualKey(c.qtKey, QString::fromUtf8(c.text)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AccentedKey,
+    ::testing::Values(AccentCase{"eAcute", Qt::Key_Eacute, "é", 'E'}, AccentCase{"eGrave", Qt::Key_Egrave, "è", 'E'},
+                      AccentCase{"eCircumflex", Qt::Key_Ecircumflex, "ê", 'E'},
+                      AccentCase{"eDiaeresis", Qt::Key_Ediaeresis, "ë", 'E'},
+                      AccentCase{"aGrave", Qt::Key_Agrave, "à", 'A'}, AccentCase{"aCircumflex", Qt::Key_Acircumflex, "â", 'A'},
+                      AccentCase{"cCedilla", Qt::Key_Ccedilla, "ç", 'C'}, AccentCase{"uGrave", Qt::Key_Ugrave, "ù", 'U'},
+                      AccentCase{"uCircumflex", Qt::Key_Ucircumflex, "û", 'U'},
+                      AccentCase{"iCircumflex", Qt::Key_Icircumflex, "î", 'I'},
+                      AccentCase{"iDiaeresis", Qt::Key_Idiaeresis, "ï", 'I'},
+                      AccentCase{"oCircumflex", Qt::Key_Ocircumflex, "ô", 'O'},
+                      AccentCase{"upperEAcute", Qt::Key_Eacute, "É", 'E'}, AccentCase{"upperCCedilla", Qt::Key_Ccedilla, "Ç", 'C'},
+                      // A dead-key sequence's result arrives with no key code of its own.
+                      AccentCase{"deadCircumflexThenE", 0, "ê", 'E'},
+                      // The dead key itself, letters with no base letter, and plain keys are left alone.
+                      AccentCase{"deadKeyAlone", Qt::Key_Dead_Circumflex, "", Qt::Key_Dead_Circumflex},
+                      AccentCase{"ligature", Qt::Key_AE, "æ", Qt::Key_AE}, AccentCase{"pound", Qt::Key_sterling, "£", Qt::Key_sterling},
+                      AccentCase{"plainE", Qt::Key_E, "e", 'E'}, AccentCase{"digit", Qt::Key_2, "2", Qt::Key_2},
+                      AccentCase{"controlN", Qt::Key_N, "\x0e", 'N'}),
+    [](const ::testing::TestParamInfo<AccentCase>& info) { return std::string(info.param.name); });
+
 struct PreviewRig {
     PreviewRig()
     {
@@ -34,12 +71,14 @@ struct PreviewRig {
     QWidget window;
     QLineEdit* edit = new QLineEdit(&window);
     std::vector<int> seen;
-    KeyPreview preview{window, [this](int key) {
-                           seen.push_back(key);
+    KeyPreview preview{window, [this](QKeyEvent& event) {
+                           seen.push_back(virtualKey(event.key(), event.text()));
                            // The window sees the key before the field does.
                            textWhenSeen = edit->text();
+                           return event.key() == useUp;
                        }};
     QString textWhenSeen;
+    int useUp = 0;
 };
 
 TEST(KeyPreview, theWindowSeesEachKeyOnceBeforeTheFocusedControlThenItPassesOn)
@@ -50,6 +89,16 @@ TEST(KeyPreview, theWindowSeesEachKeyOnceBeforeTheFocusedControlThenItPassesOn)
     rig.press(Qt::Key_Backspace, QString());
     EXPECT_EQ(rig.seen, (std::vector<int>{65, 66, 8}));
     EXPECT_EQ(rig.textWhenSeen, QStringLiteral("ab"));
+    EXPECT_EQ(rig.edit->text(), QStringLiteral("a"));
+}
+
+TEST(KeyPreview, aKeyTheWindowUsesUpNeverReachesTheFocusedControl)
+{
+    PreviewRig rig;
+    rig.useUp = Qt::Key_B;
+    rig.press(Qt::Key_A, QStringLiteral("a"));
+    rig.press(Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(rig.seen, (std::vector<int>{65, 66}));
     EXPECT_EQ(rig.edit->text(), QStringLiteral("a"));
 }
 

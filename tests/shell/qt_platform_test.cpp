@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QLocale>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -34,11 +34,13 @@ TEST(QtPlatform, drawsUniformlyBelowTheBound)
     EXPECT_EQ(platform.randomBelow(0), 0);
 }
 
-TEST(QtPlatform, datesInTheUsersShortFormat)
+TEST(QtPlatform, datesInTheFrenchShortFormWhateverTheDesktopsLanguage)
 {
+    // The tests run in the C locale, whose own short form is month first with a two-digit year.
     QWidget window;
-    EXPECT_EQ(QtPlatform(window).shortDate(),
-              QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QString date = QtPlatform(window).shortDate();
+    EXPECT_EQ(date, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$")).match(date).hasMatch()) << date.toStdString();
 }
 
 struct BoxSeen {

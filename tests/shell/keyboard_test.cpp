@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard beyond typing: accented letters, keys that must not press buttons during a game, Escape on the
+// panels, the Tab round and the shortcuts.
+#include "form_rig.h"
+#include "qstring_printer.h"
+
+#include "shell/full_screen_view.h"
+#include "support/plain_jpeg.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+namespace peldo::testing {
+namespace {
+
+void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &up);
+}
+
+// A key typed where the keyboard's focus is.
+void type(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QWidget* focused = form.focusWidget();
+    press(focused ? focused : &form, key, modifiers, text);
+}
+
+void type(FormRig& rig, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    type(rig.form, key, modifiers, text);
+}
+
+// As the start of a game leaves it: "Stopper" on the start button, a 6-letter entry row, focus on "Voir Scores".
+void pretendGameRuns(FormRig& rig)
+{
+    rig.form.setText(Ctl::button1, QLatin1String(kStopCaption));
+    rig.form.engine().etat().longueur = 6;
+    rig.form.setFocus(Ctl::GradBtn9);
+}
+
+TEST(Keyboard, anAccentedKeyTypesItsBaseLetterInTheEntryRow)
+{
+    FormRig rig;
+    pretendGameRuns(rig);
+    type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    type(rig, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    type(rig, Qt::Key_Ccedilla, Qt::ShiftModifier, QStringLiteral("Ç"));
+    type(rig, 0, Qt::NoModifier, QStringLiteral("ô")); // the end of a dead-key sequence
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("ECCO"));
+}
+
+struct ButtonKeyCase {
+    const char* name;
+    int key;
+    bool gameRuns;
+    bool resultsShown; // the focused "Voir Scores" was pressed
+};
+
+void PrintTo(const ButtonKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class ButtonKey : public ::testing::TestWithParam<ButtonKeyCase> {};
+
+TEST_P(ButtonKey, pressesTheFocusedButtonOnlyOutsideAGame)
+{
+    const ButtonKeyCase& c = GetParam();
+    FormRig rig;
+    if (c.gameRuns)
+        pretendGameRuns(rig);
+    rig.form.setFocus(Ctl::GradBtn9);
+    type(rig, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+    EXPECT_EQ(rig.get("Panel3")->isVisible(), c.resultsShown);
+    EXPECT_EQ(rig.form.focusWidget(), rig.get("GradBtn9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKey,
+                         ::testing::Values(ButtonKeyCase{"returnIdle", Qt::Key_Return, false, true},
+                                           ButtonKeyCase{"enterIdle", Qt::Key_Enter, false, true},
+                                           ButtonKeyCase{"spaceIdle", Qt::Key_Space, false, true},
+                                           ButtonKeyCase{"returnInGame", Qt::Key_Return, true, false},
+                                           ButtonKeyCase{"enterInGame", Qt::Key_Enter, true, false},
+                                           ButtonKeyCase{"spaceInGame", Qt::Key_Space, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct EscapeCase {
+    const char* name;
+    std::vector<Ctl> shown;
+    std::vector<Ctl> shownAfter;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
+
+class EscapeKey : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeKey, closesTheTopmostPanelAsItsOkDoes)
+{
+    const EscapeCase& c = GetParam();
+    FormRig rig;
+    for (Ctl panel : {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::qvlPanel1})
+        rig.form.setVisible(panel, false);
+    for (Ctl panel : c.shown)
+        rig.form.setVisible(panel, true);
+    rig.form.setFocus(Ctl::GradBtn9);
+    type(rig, Qt::Key_Escape);
+    std::vector<Ctl> after;
+    for (Ctl panel : {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::qvlPanel1})
+        if (rig.form.isVisible(panel))
+            after.push_back(panel);
+    EXPECT_EQ(after, c.shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, EscapeKey,
+    ::testing::Values(EscapeCase{"options", {Ctl::Panel1}, {}}, EscapeCase{"help", {Ctl::Panel4}, {}},
+                      EscapeCase{"results", {Ctl::Panel3}, {}}, EscapeCase{"dictionary", {Ctl::Panel2}, {}},
+                      EscapeCase{"message", {Ctl::qvlPanel1}, {}},
+                      EscapeCase{"helpUnderResults", {Ctl::Panel4, Ctl::Panel3}, {Ctl::Panel4}},
+                      EscapeCase{"allOfThem",
+                                 {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::qvlPanel1},
+                                 {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2}},
+                      EscapeCase{"none", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Keyboard, escapeWithNoPanelOpenGoesOnToTheFocusedControl)
+{
+    FormRig rig;
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    rig.form.setVisible(Ctl::Panel1, true);
+    rig.form.setFocus(Ctl::Edit1);
+    type(rig, Qt::Key_Escape);
+    EXPECT_FALSE(rig.form.isVisible(Ctl::Panel1));
+    // Nothing left to close: the name field is left as it was.
+    type(rig, Qt::Key_Escape);
+    EXPECT_EQ(rig.form.text(Ctl::Edit1), QStringLiteral("JOUEUR 1"));
+}
+
+// The controls that Tab (or Shift+Tab) visits from `start` until it comes back, at most 80.
+QStringList tabRound(TForm1& form, const char* start, bool forward)
+{
+    form.control(QString::fromLatin1(start))->setFocus();
+    QStringList round;
+    for (int i = 0; i < 80; ++i) {
+        round.append(form.focusWidget()->objectName());
+        type(form, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        if (form.focusWidget()->objectName() == QLatin1String(start))
+            break;
+    }
+    return round;
+}
+
+TEST(Keyboard, tabWrapsAtBothEndsInsideTheFullScreenView)
+{
+    // The view is where the window lives on a desktop; the keys reach the controls through it.
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    auto owned = std::make_unique<TForm1>(sound, &platform);
+    TForm1& form = *owned;
+    FullScreenView view(std::move(owned));
+    form.setVisible(Ctl::qvlPanel1, false);
+    view.resize(1024, 768);
+    view.show();
+    view.activateWindow();
+    QApplication::processEvents();
+    const QStringList round{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "button1",
+                            "GradBtn13"};
+    EXPECT_EQ(tabRound(form, "GradBtn1", true), round);
+    const QStringList backwards = tabRound(form, "GradBtn1", false);
+    QStringList expected{"GradBtn1"};
+    for (auto it = round.crbegin(); it != round.crend() - 1; ++it)
+        expected.append(*it);
+    EXPECT_EQ(backwards, expected);
+}
+
+TEST(Keyboard, aRadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
+{
+    FormRig rig;
+    rig.form.setVisible(Ctl::Panel1, true);
+    rig.form.setChecked(Ctl::RadioButton11, true); // "Mots de 8 lettres"
+    const QStringList round = tabRound(rig.form, "GradBtn13", true);
+    QStringList radios;
+    for (const QString& name : round)
+        if (name.startsWith(QLatin1String("RadioButton")))
+            radios.append(name);
+    // Players, word length, game type, reveal speed: one stop each, on the checked button.
+    EXPECT_EQ(radios, (QStringList{"RadioButton1", "RadioButton11", "RadioButton4", "RadioButton7"}));
+    rig.get("RadioButton1")->setFocus();
+    type(rig, Qt::Key_Down);
+    EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("RadioButton2"));
+    EXPECT_TRUE(rig.form.isChecked(Ctl::RadioButton2));
+    // The game type's handler runs as for a click: "Super Partie" greys the two-player choices.
+    rig.get("RadioButton4")->setFocus();
+    type(rig, Qt::Key_Right);
+    EXPECT_TRUE(rig.form.isChecked(Ctl::RadioButton5));
+    EXPECT_FALSE(rig.form.isEnabled(Ctl::RadioButton2));
+    EXPECT_TRUE(rig.form.isChecked(Ctl::RadioButton1));
+}
+
+struct ShortcutCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool gameRuns;
+    int quits;
+    int fullScreenToggles;
+    bool helpShown;
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
+
+class Shortcut : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(Shortcut, actsFromAnyControl)
+{
+    const ShortcutCase& c = GetParam();
+    FormRig rig;
+    int quits = 0;
+    int toggles = 0;
+    rig.form.setQuitHandler([&quits] { ++quits; });
+    rig.form.setFullScreenToggle([&toggles] { ++toggles; });
+    if (c.gameRuns)
+        pretendGameRuns(rig);
+    rig.form.setVisible(Ctl::Panel1, true);
+    rig.form.setFocus(Ctl::Edit2);
+    type(rig, c.key, c.modifiers);
+    EXPECT_EQ(quits, c.quits);
+    EXPECT_EQ(toggles, c.fullScreenToggles);
+    EXPECT_EQ(rig.form.isVisible(Ctl::Panel4), c.helpShown);
+    // No shortcut types into the name field.
+    EXPECT_EQ(rig.form.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Shortcut,
+    ::testing::Values(ShortcutCase{"f1ShowsHelp", Qt::Key_F1, Qt::NoModifier, false, 0, 0, true},
+                      ShortcutCase{"f1DuringAGame", Qt::Key_F1, Qt::NoModifier, true, 0, 0, true},
+                      ShortcutCase{"ctrlQAsksToQuit", Qt::Key_Q, Qt::ControlModifier, false, 1, 0, false},
+                      ShortcutCase{"ctrlQDuringAGame", Qt::Key_Q, Qt::ControlModifier, true, 1, 0, false},
+                      ShortcutCase{"f11", Qt::Key_F11, Qt::NoModifier, false, 0, 1, false},
+                      ShortcutCase{"plainQ", Qt::Key_Q, Qt::NoModifier, false, 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Keyboard, f1TogglesTheHelpAndAHeldKeyActsOnce)
+{
+    FormRig rig;
+    type(rig, Qt::Key_F1);
+    EXPECT_TRUE(rig.form.isVisible(Ctl::Panel4));
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(rig.form.focusWidget(), &repeat);
+    EXPECT_TRUE(rig.form.isVisible(Ctl::Panel4));
+    type(rig, Qt::Key_F1);
+    EXPECT_FALSE(rig.form.isVisible(Ctl::Panel4));
+}
+
+// Start keys: F2 and Ctrl+N start a game as "Commencer" does; during a game they stop nothing, and Ctrl+N
+// types its N as any Control+letter does.
+TEST(Keyboard, f2AndCtrlNStartAGameOnlyWhenNoneRuns)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_N, Qt::ControlModifier}}) {
+        FormRig rig;
+        Engine& engine = rig.form.engine();
+        engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+        WordTable& table = engine.etat().mots[6];
+        table.clear();
+        table.append("NAVIRE");
+        engine.etat().nbmots[6] = table.stored();
+        type(rig, key, modifiers);
+        ASSERT_TRUE(engine.gameRunning()) << key;
+        EXPECT_EQ(engine.etat().longueur, 6);
+        type(rig, key, modifiers);
+        EXPECT_TRUE(engine.gameRunning()) << key;
+        EXPECT_EQ(engine.etat().saisie, key == Qt::Key_N ? QByteArray("N") : QByteArray()) << key;
+    }
+}
+
+} // namespace
+} // namespace peldo::testing
