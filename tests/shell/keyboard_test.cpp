@@ -2,7 +2,7 @@
 // The keyboard beyond typing: accented letters, keys that must not press buttons during a game, Escape on the
 // panels, the Tab round and the shortcuts.
 #include "form_rig.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include "shell/full_screen_view.h"
 #include "support/plain_jpeg.h"
