@@ -152,7 +152,7 @@ TEST_P(TimedWinTest, RecordsTheWinWithTheExtraSecond)
     EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
     EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("2 mots"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("2 MOTS"));
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
     EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
     EXPECT_TRUE(rig.controls.isEnabled(Ctl::GradBtn1));

@@ -125,7 +125,7 @@ TEST(StopTest, StopsTheClocksAndTheRevealAndKeepsTheScores)
         EXPECT_FALSE(rig.running(timer));
     EXPECT_TRUE(rig.controls.isEnabled(Ctl::GradBtn1));
     EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 pts"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.text(Ctl::nom1), QStringLiteral("JOUEUR 1"));
     EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
 }
@@ -137,7 +137,7 @@ struct GridEndCase {
     Ctl players;
     bool found;
     int joueur;
-    const char* s1;
+    const char* s1; // as the score field shows it: in upper case
     const char* s2;
     int joueurAfter;
 };
@@ -169,17 +169,17 @@ TEST_P(GridEndTest, ScoresAFoundWordAndPassesTheTurnOnAFailedGrid)
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GridEndTest,
-    ::testing::Values(GridEndCase{"OnePlayerFound", Ctl::RadioButton1, true, 1, "50 pts", "0 pts", 1},
-                      GridEndCase{"OnePlayerFailed", Ctl::RadioButton1, false, 1, "0 pts", "0 pts", 1},
-                      GridEndCase{"TurnsSecondFinds", Ctl::RadioButton2, true, 2, "0 pts", "50 pts", 2},
-                      GridEndCase{"TurnsFailed", Ctl::RadioButton2, false, 1, "0 pts", "0 pts", 2},
-                      GridEndCase{"SharedFailed", Ctl::RadioButton3, false, 2, "0 pts", "0 pts", 1}),
+    ::testing::Values(GridEndCase{"OnePlayerFound", Ctl::RadioButton1, true, 1, "50 PTS", "0 PTS", 1},
+                      GridEndCase{"OnePlayerFailed", Ctl::RadioButton1, false, 1, "0 PTS", "0 PTS", 1},
+                      GridEndCase{"TurnsSecondFinds", Ctl::RadioButton2, true, 2, "0 PTS", "50 PTS", 2},
+                      GridEndCase{"TurnsFailed", Ctl::RadioButton2, false, 1, "0 PTS", "0 PTS", 2},
+                      GridEndCase{"SharedFailed", Ctl::RadioButton3, false, 2, "0 PTS", "0 PTS", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WordCountCase {
     int scoreBefore;
     bool found;
-    const char* s1;
+    const char* s1; // as the score field shows it: in upper case
 };
 
 class WordCountTest : public ::testing::TestWithParam<WordCountCase> {};
@@ -201,8 +201,8 @@ TEST_P(WordCountTest, TimedGameCountsWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordCountTest,
-                         ::testing::Values(WordCountCase{0, false, "0"}, WordCountCase{0, true, "1 mot"},
-                                           WordCountCase{50, true, "2 mots"}, WordCountCase{100, false, "2 mots"}));
+                         ::testing::Values(WordCountCase{0, false, "0"}, WordCountCase{0, true, "1 MOT"},
+                                           WordCountCase{50, true, "2 MOTS"}, WordCountCase{100, false, "2 MOTS"}));
 
 struct PointsWinCase {
     int joueur;

@@ -67,8 +67,8 @@ TEST_P(OnePlayerPointsGameTest, WinsAtTheTargetCountingEveryGridPlayed)
     EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
     EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("100 pts"));
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0 pts"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("100 PTS"));
+    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0 PTS"));
     EXPECT_TRUE(rig.text(Ctl::nom2).isEmpty());
     EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A JOUEUR 1 de jouer"));
     EXPECT_EQ(rig.countCue(kCueWordFound), 2);
@@ -97,8 +97,8 @@ TEST(TwoPlayerPointsGameTest, PlayerTwosWinHasTheAccent)
     const QString won = QStringLiteral("JOUEUR 2 à réalisé 100 points en 2 grilles");
     EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 pts"));
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("100 pts"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 PTS"));
+    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("100 PTS"));
     expectGameOver(rig);
 }
 
@@ -124,8 +124,8 @@ TEST(TwoPlayerPointsGameTest, TakingTurnsOnlyAFailedGridPassesTheTurn)
 
     rig.find(QStringLiteral("DANSER"));
     EXPECT_EQ(rig.etat().joueur, 2);
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("50 pts"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 pts"));
+    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 PTS"));
 }
 
 TEST(TwoPlayerPointsGameTest, SharingTheGridEveryWrongWordPassesTheTurn)
@@ -140,7 +140,7 @@ TEST(TwoPlayerPointsGameTest, SharingTheGridEveryWrongWordPassesTheTurn)
     rig.propose(kWrong);
     EXPECT_EQ(rig.etat().joueur, 1);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 pts"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.etat().joueur, 1) << "the finder plays first in the next grid";
 
     // Rows 1 to 5 pass the turn five times; the failed grid passes it once more.
@@ -162,7 +162,7 @@ TEST(TimedGameTest, TargetReachedCountsOneMoreSecondAndIsRecorded)
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(20);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 mot"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
     rig.tickGameClock(9);
     rig.find();
 
@@ -171,7 +171,7 @@ TEST(TimedGameTest, TargetReachedCountsOneMoreSecondAndIsRecorded)
     EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
     EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("2 mots"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("2 MOTS"));
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
     expectGameOver(rig);
 }
@@ -203,7 +203,7 @@ TEST(TimedGameTest, TimeRunsOutMidRevealTheWordDoesNotCountAndTheSolutionStays)
     rig.runReveal();
     EXPECT_EQ(waitedCount(rig, kCueNotFound), 1);
     EXPECT_EQ(rig.countCue(kCueWordFound), 1) << "only the first word counted";
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 mot"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
     for (int column = 1; column <= 6; ++column) {
         const QRgb pixel = rig.engine.board().image().pixel(67 * column + gauche - 10, 470);
         EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
@@ -300,7 +300,7 @@ TEST(WordTimeLimitTest, ATimeOutWithEveryLetterKnownFindsTheWord)
     rig.tickWordClock(10);
     rig.runReveal();
     EXPECT_EQ(rig.countCue(kCueWordFound), 1);
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 pts"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
 }
 

@@ -53,7 +53,7 @@ TEST_P(LostTimedGameTest, NoGridFollowsUntilTheNextStart)
     EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
     rig.find(QStringLiteral("ETOILE"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("ETOILE"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 mot"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseMessage, LostTimedGameTest, ::testing::Bool(),
@@ -82,7 +82,7 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     rig.start(QStringLiteral("CHEVAL"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL")) << "the first grid starts as usual";
     rig.find();
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 pts"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.etat().longueur, 0) << "no grid while the message shows";
 
     rig.type(QStringLiteral("CHEVAL"));

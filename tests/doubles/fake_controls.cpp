@@ -33,6 +33,8 @@ FakeControls::FakeControls()
         if (row.kind != layout::Kind::Spin && row.kind != layout::Kind::Picture && row.kind != layout::Kind::Panel &&
             row.kind != layout::Kind::TexturedPanel && row.kind != layout::Kind::Bar)
             m_text[*c] = QString::fromUtf8(row.caption);
+        if (row.kind == layout::Kind::Edit)
+            m_upperCase.insert(*c);
         m_checked[*c] = (row.flags & layout::kChecked) != 0;
         m_visible[*c] = (row.flags & layout::kHidden) == 0;
     }

@@ -4,6 +4,7 @@
 #include "engine/controls.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,7 @@ public:
     FakeControls();
 
     QString text(Ctl c) const override { return m_text.value(c); }
-    void setText(Ctl c, const QString& text) override { m_text[c] = text; }
+    void setText(Ctl c, const QString& text) override { m_text[c] = m_upperCase.contains(c) ? text.toUpper() : text; }
     bool isChecked(Ctl c) const override { return m_checked.value(c); }
     void setChecked(Ctl c, bool checked) override;
     int value(Ctl c) const override;
@@ -52,6 +53,7 @@ public:
 
 private:
     QHash<Ctl, QString> m_text;
+    QSet<Ctl> m_upperCase; // edit fields show their text in upper case
     QHash<Ctl, bool> m_checked;
     QHash<Ctl, bool> m_enabled;
     QHash<Ctl, bool> m_visible;

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window as the game's routines see it through Controls.
+// The window as the game's routines see it through Controls; what the test double must answer alike is in
+// controls_contract_test.cpp.
 #include "form_rig.h"
 #include "support/qstring_printer.h"
 
 #include "shell/picture_box.h"
-#include "words/added_words.h"
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QProgressBar>
 #include <QSet>
 #include <QTimer>
@@ -30,54 +29,6 @@ TEST(FormControls, everyControlOfTheGameIsAnObjectOfItsOwn)
     EXPECT_EQ(rig.form.control(Ctl::GradBtn9)->objectName(), QStringLiteral("GradBtn9"));
     EXPECT_EQ(rig.form.control(Ctl::SpinEdit3)->objectName(), QStringLiteral("SpinEdit3"));
     EXPECT_EQ(rig.form.control(Ctl::horloge)->objectName(), QStringLiteral("horloge"));
-}
-
-TEST(FormControls, startsWithTheLayoutDefaults)
-{
-    FormRig rig;
-    TForm1& f = rig.form;
-    for (Ctl checked : {Ctl::RadioButton1, Ctl::RadioButton9, Ctl::RadioButton4, Ctl::RadioButton7, Ctl::CheckBox4})
-        EXPECT_TRUE(f.isChecked(checked));
-    for (Ctl unchecked : {Ctl::RadioButton3, Ctl::RadioButton8, Ctl::RadioButton5, Ctl::CheckBox1, Ctl::CheckBox2})
-        EXPECT_FALSE(f.isChecked(unchecked));
-    EXPECT_EQ(f.value(Ctl::SpinEdit2), 100);
-    EXPECT_EQ(f.value(Ctl::SpinEdit1), 10);
-    EXPECT_EQ(f.value(Ctl::SpinEdit4), 5);
-    EXPECT_EQ(f.value(Ctl::SpinEdit3), 10);
-    EXPECT_EQ(f.text(Ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_EQ(f.text(Ctl::RxLabel2), QStringLiteral("Cliquez sur commencer"));
-    EXPECT_EQ(f.text(Ctl::RxLabel1), QStringLiteral("Cliquez sur commencer"));
-    EXPECT_EQ(f.text(Ctl::Edit1), QStringLiteral("JOUEUR 1"));
-    EXPECT_EQ(f.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
-    EXPECT_EQ(f.text(Ctl::S1), QStringLiteral("0"));
-    EXPECT_EQ(f.text(Ctl::nom1), QString());
-    for (Ctl hidden : {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::Label1, Ctl::LabelGrille,
-                       Ctl::RxLabel5, Ctl::RxLabel6, Ctl::ListBox1})
-        EXPECT_FALSE(f.isVisible(hidden));
-    EXPECT_TRUE(f.isVisible(Ctl::qvlPanel1));
-    EXPECT_TRUE(f.isVisible(Ctl::Ecran));
-    EXPECT_EQ(f.items(Ctl::ListBox2), layoutAddedWords());
-    EXPECT_TRUE(f.items(Ctl::ListBox3).isEmpty());
-    EXPECT_EQ(dynamic_cast<QWidget*>(f.control(Ctl::Ecran))->geometry(), QRect(8, 6, 1000, 750));
-}
-
-TEST(FormControls, aRadioButtonUnchecksOnlyTheOthersOfItsGroup)
-{
-    FormRig rig;
-    TForm1& f = rig.form;
-    f.setChecked(Ctl::RadioButton12, true);
-    EXPECT_FALSE(f.isChecked(Ctl::RadioButton9));
-    EXPECT_TRUE(f.isChecked(Ctl::RadioButton1));
-    EXPECT_TRUE(f.isChecked(Ctl::RadioButton4));
-    EXPECT_TRUE(f.isChecked(Ctl::RadioButton7));
-    f.setChecked(Ctl::RadioButton5, true);
-    EXPECT_FALSE(f.isChecked(Ctl::RadioButton4));
-    EXPECT_TRUE(f.isChecked(Ctl::RadioButton12));
-    // The game may also clear a radio button outright.
-    f.setChecked(Ctl::RadioButton5, false);
-    EXPECT_FALSE(f.isChecked(Ctl::RadioButton5));
-    f.setChecked(Ctl::RadioButton4, true);
-    EXPECT_TRUE(f.isChecked(Ctl::RadioButton4));
 }
 
 TEST(FormControls, timersStartDisabledWithTheirIntervalsAndRunWhenEnabled)
@@ -151,28 +102,6 @@ TEST(FormControls, textsLabelsAndPlacesFollowTheGame)
     EXPECT_FALSE(f.isVisible(Ctl::qvlPanel1));
     f.setEnabled(Ctl::GradBtn1, false);
     EXPECT_FALSE(f.isEnabled(Ctl::GradBtn1));
-}
-
-TEST(FormControls, sortedListsInsertAtTheirPlaceAndDeselectOnRemoval)
-{
-    FormRig rig;
-    TForm1& f = rig.form;
-    f.addItem(Ctl::ListBox3, QStringLiteral("Paul - 13/12/2001"));
-    f.addItem(Ctl::ListBox3, QStringLiteral("anne - 12/12/2001"));
-    f.addItem(Ctl::ListBox3, QStringLiteral("Zoé - 01/01/2002"));
-    EXPECT_EQ(f.items(Ctl::ListBox3), (QStringList{QStringLiteral("anne - 12/12/2001"),
-                                                   QStringLiteral("Paul - 13/12/2001"),
-                                                   QStringLiteral("Zoé - 01/01/2002")}));
-    f.addItem(Ctl::ListBox2, QStringLiteral("ABACA"));
-    EXPECT_EQ(f.items(Ctl::ListBox2).first(), QStringLiteral("ABACA"));
-    EXPECT_EQ(f.selectedIndex(Ctl::ListBox3), -1);
-    rig.get<QListWidget>("ListBox3")->setCurrentRow(1);
-    EXPECT_EQ(f.selectedIndex(Ctl::ListBox3), 1);
-    f.removeItem(Ctl::ListBox3, 1);
-    EXPECT_EQ(f.items(Ctl::ListBox3).size(), 2);
-    EXPECT_EQ(f.selectedIndex(Ctl::ListBox3), -1);
-    f.clearItems(Ctl::ListBox3);
-    EXPECT_TRUE(f.items(Ctl::ListBox3).isEmpty());
 }
 
 TEST(FormControls, theBoardShowsTheStartPictureUntilTheGameFirstPaintsIt)

@@ -27,7 +27,7 @@ TEST(FormLayout, isABorderlessBlack1024By768Window)
     EXPECT_EQ(rig.form.windowTitle(), QStringLiteral("QUILVANE"));
 }
 
-TEST(FormLayout, everyControlSitsAtItsPlaceInItsParent)
+TEST(FormLayout, everyRowOfTheLayoutIsBuiltInItsParentAtItsPlace)
 {
     FormRig rig;
     for (const layout::Row& row : layout::controls()) {
@@ -37,9 +37,63 @@ TEST(FormLayout, everyControlSitsAtItsPlaceInItsParent)
         EXPECT_EQ(w->parentWidget()->objectName(), parent) << row.name;
         EXPECT_EQ(w->pos(), QPoint(row.left, row.top)) << row.name;
     }
-    EXPECT_EQ(rig.get("Ecran")->size(), QSize(1000, 750));
-    EXPECT_EQ(rig.get("qvlPanel1")->geometry(), QRect(280, 240, 452, 101));
-    EXPECT_EQ(rig.get("RichEdit1")->geometry(), QRect(10, 16, 673, 393));
+}
+
+struct Place {
+    const char* name;
+    const char* parent; // nullptr: the window
+    QRect geometry;
+};
+
+// Places and sizes as the window was drawn, written out here rather than read from the layout table, so a
+// wrong number in the table shows: the board and the buttons below it, the corners, each panel and a
+// control or two inside each panel and group box.
+TEST(FormLayout, controlsSitWhereTheWindowWasDrawn)
+{
+    const Place places[] = {
+        {"Ecran", nullptr, {8, 6, 1000, 750}},
+        {"RxLabel2", nullptr, {37, 629, 212, 16}},
+        {"RxGIFAnimator1", nullptr, {417, 0, 150, 41}},
+        {"TpsGlobal", nullptr, {36, 84, 16, 320}},
+        {"tps", nullptr, {955, 84, 17, 324}},
+        {"button1", nullptr, {345, 578, 105, 40}},
+        {"GradBtn1", nullptr, {451, 578, 105, 40}},
+        {"GradBtn2", nullptr, {556, 578, 103, 40}},
+        {"GradBtn9", nullptr, {373, 619, 104, 41}},
+        {"GradBtn13", nullptr, {477, 620, 55, 40}},
+        {"GradBtn7", nullptr, {532, 619, 103, 41}},
+        {"nom1", nullptr, {39, 665, 171, 21}},
+        {"nom2", nullptr, {809, 671, 160, 21}},
+        {"S1", nullptr, {35, 484, 49, 21}},
+        {"S2", nullptr, {920, 495, 49, 21}},
+        {"Panel1", nullptr, {250, 64, 487, 497}},
+        {"Panel4", nullptr, {152, 96, 693, 465}},
+        {"Panel3", nullptr, {200, 284, 617, 277}},
+        {"Panel2", nullptr, {352, 320, 289, 241}},
+        {"qvlPanel1", nullptr, {280, 240, 452, 101}},
+        {"GroupBox3", "Panel1", {192, 14, 281, 105}},
+        {"RadioButton13", "GroupBox3", {128, 67, 137, 17}},
+        {"SpinEdit2", "GroupBox1", {9, 59, 65, 22}},
+        {"CheckBox3", "GroupBox4", {9, 26, 169, 18}},
+        {"SpinEdit3", "GroupBox4", {190, 47, 64, 22}},
+        {"Edit1", "GroupBox5", {309, 32, 130, 21}},
+        {"GradBtn4", "Panel1", {199, 455, 107, 34}},
+        {"RichEdit1", "Panel4", {10, 16, 673, 393}},
+        {"GradBtn12", "Panel4", {284, 417, 103, 40}},
+        {"ListBox3", "Panel3", {24, 32, 561, 209}},
+        {"GradBtn10", "Panel3", {323, 245, 96, 25}},
+        {"ListBox2", "Panel2", {24, 16, 225, 137}},
+        {"CheckBox2", "Panel2", {24, 200, 249, 17}},
+        {"RxLabel1", "qvlPanel1", {16, 32, 417, 13}},
+        {"GradBtn3", "qvlPanel1", {172, 54, 105, 30}},
+    };
+    FormRig rig;
+    for (const Place& place : places) {
+        QWidget* w = rig.get(place.name);
+        ASSERT_NE(w, nullptr) << place.name;
+        EXPECT_EQ(w->parentWidget(), place.parent ? rig.get(place.parent) : &rig.form) << place.name;
+        EXPECT_EQ(w->geometry(), place.geometry) << place.name;
+    }
 }
 
 TEST(FormLayout, buttonsCarryTheirCaptionsAndTheHandPointer)
