@@ -2,6 +2,8 @@
 // The start button and the end of a grid, from a running game set up by hand.
 #include "match_rig.h"
 #include "sound/cues.h"
+
+#include "match/result_texts.h"
 #include "support/qstring_printer.h"
 
 namespace peldo::testing {
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Words, WordCountTest,
 
 struct PointsWinCase {
     int joueur;
-    const char* line;
+    const char* name;
 };
 
 class PointsWinTest : public ::testing::TestWithParam<PointsWinCase> {};
@@ -225,7 +227,8 @@ TEST_P(PointsWinTest, ReachingTheTargetRecordsTheWinAndStops)
 
     rig.engine.gagne();
 
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QString::fromUtf8(GetParam().line)});
+    const QString won = pointsWonText(GetParam().joueur, QString::fromLatin1(GetParam().name), 150, 4);
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
     EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
     EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
     EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
@@ -237,8 +240,7 @@ TEST_P(PointsWinTest, ReachingTheTargetRecordsTheWinAndStops)
 
 INSTANTIATE_TEST_SUITE_P(
     Players, PointsWinTest,
-    ::testing::Values(PointsWinCase{1, "Le 13/12/2001 JOUEUR 1 à realisé 150 points en 4 grilles"},
-                      PointsWinCase{2, "Le 13/12/2001 JOUEUR 2 à réalisé 150 points en 4 grilles"}));
+    ::testing::Values(PointsWinCase{1, "JOUEUR 1"}, PointsWinCase{2, "JOUEUR 2"}));
 
 } // namespace
 } // namespace peldo::testing

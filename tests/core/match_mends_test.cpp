@@ -2,6 +2,8 @@
 // Grids held back by the message panel, the lost Super Partie, and clock ticks during the add-word question.
 #include "match_rig.h"
 #include "sound/cues.h"
+
+#include "match/result_texts.h"
 #include "support/qstring_printer.h"
 
 namespace peldo::testing {
@@ -96,7 +98,7 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     EXPECT_TRUE(rig.running(Ctl::horloge));
 
     rig.find();
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), QStringLiteral("JOUEUR 1 à realisé 100 points en 2 grilles"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, 2));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3).size(), 2);
 }
 
@@ -118,7 +120,7 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
     }
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), QStringLiteral("Super Partie Perdue 1 mot en 1 mn\r\n par JOUEUR 1"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
     EXPECT_EQ(rig.etat().ligne, row);
     EXPECT_FALSE(rig.etat().solution);
     EXPECT_FALSE(rig.running(Ctl::Timer1));
@@ -163,7 +165,7 @@ TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
     rig.runReveal();
     rig.tickGameClock(10);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), QStringLiteral("Super Partie Perdue 0 mot en 1 mn\r\n par JOUEUR 1"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
     rig.tickGameClock(3);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "doubles/engine_rig.h"
+#include "grid/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,36 @@ public:
     {
         const std::vector<int> played = sound.cues();
         return int(std::count(played.begin(), played.end(), cue));
+    }
+    // Cues played to their end before the game went on.
+    int waitedCount(int cue) const
+    {
+        const std::vector<int> waited = sound.waitedCues();
+        return int(std::count(waited.begin(), waited.end(), cue));
+    }
+
+    // Whether the letter boxes of the entry row's first columns hold nothing but the navy background.
+    bool entryRowBlank(int columns)
+    {
+        const Board& board = engine.board();
+        for (int column = 1; column <= columns; ++column) {
+            const QPoint at = setLetterPosition(etat().gauche, column, kEntryRow);
+            const QRect box = board.textBox(at.x(), at.y(), "W");
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (board.colorAt(x, y) != kNavy)
+                        return false;
+        }
+        return true;
+    }
+
+    // The game has stopped: "Commencer" again, the options open, no clock running.
+    void expectGameOver() const
+    {
+        EXPECT_EQ(text(Ctl::button1), QStringLiteral("Commencer"));
+        EXPECT_TRUE(controls.isEnabled(Ctl::GradBtn1));
+        for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
+            EXPECT_FALSE(running(timer)) << controlName(timer);
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The result texts are compared to the letter: players keep them in their results list.
+// The result texts are compared to the letter: players keep them in their results list. The game tests
+// compare what the game shows with these functions.
 #include "match/result_texts.h"
 #include "support/qstring_printer.h"
 
@@ -35,6 +36,10 @@ TEST(TimedTextTest, WonTextHasTwoBlanksBeforePar)
               QStringLiteral("Super Partie Réussie 2 mots en 1 mn 0 sec  par JOUEUR 1"));
     EXPECT_EQ(timedWonText(10, 31, QStringLiteral("ANNE")),
               QStringLiteral("Super Partie Réussie 10 mots en 31 sec  par ANNE"));
+    EXPECT_EQ(timedWonText(2, 30, QStringLiteral("JOUEUR 1")),
+              QStringLiteral("Super Partie Réussie 2 mots en 30 sec  par JOUEUR 1"));
+    EXPECT_EQ(timedWonText(2, 125, QStringLiteral("JOUEUR 1")),
+              QStringLiteral("Super Partie Réussie 2 mots en 2 mn 5 sec  par JOUEUR 1"));
 }
 
 struct LostCase {
@@ -63,6 +68,9 @@ TEST(PointsTextTest, OnlyPlayerTwosTextHasTheAccent)
               QStringLiteral("JOUEUR 1 à realisé 150 points en 4 grilles"));
     EXPECT_EQ(pointsWonText(2, QStringLiteral("JOUEUR 2"), 100, 3),
               QStringLiteral("JOUEUR 2 à réalisé 100 points en 3 grilles"));
+    EXPECT_EQ(pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, 2),
+              QStringLiteral("JOUEUR 1 à realisé 100 points en 2 grilles"));
+    EXPECT_EQ(pointsWonText(2, QStringLiteral("ANNE"), 2000, 40), QStringLiteral("ANNE à réalisé 2000 points en 40 grilles"));
 }
 
 // Results lines carry the desktop's short date; a French desktop writes day/month/year.

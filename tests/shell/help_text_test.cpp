@@ -38,7 +38,7 @@ TEST_P(HelpPage, tellsThePlayer)
 
 // What the game does, told in the help's own words: the word lengths of the options, six rows, 50 points a
 // word, the three marks of the reveal, the second letter and the per-word limit of the options, the
-// words the dictionary accepts, the game types.
+// words the dictionary accepts, the game types, and the keyboard's shortcuts.
 INSTANTIATE_TEST_SUITE_P(
     Facts, HelpPage,
     ::testing::Values(
@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       "mot dans une même grille"},
         HelpFact{"superPartie", "- SUPER PARTIE : Elle se joue à un joueur en un temps et un nombre de mots "
                                 "limités par le joueur"},
-        HelpFact{"results", "permet d'enregistrer ou de supprimer les scores de chaque partie."}),
+        HelpFact{"results", "permet d'enregistrer ou de supprimer les scores de chaque partie."},
+        HelpFact{"accentedLetters", "Les lettres accentuées comptent comme leur lettre simple"},
+        HelpFact{"helpKey", "F1 : afficher ou cacher l'aide"},
+        HelpFact{"newGameKeys", "F2 ou Ctrl+N : commencer une partie"},
+        HelpFact{"quitKey", "Ctrl+Q : quitter le jeu"},
+        HelpFact{"fullScreenKey", "F11 : plein écran ou fenêtre"},
+        HelpFact{"escapeKey", "Echap : fermer le panneau du dessus, comme son bouton Ok"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
