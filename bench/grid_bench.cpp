@@ -74,6 +74,7 @@ public:
     bool isSounding(int) const override { return false; }
     void start(int, float) override {}
     void sleepMilliseconds(int) override {}
+    void setPaused(bool) override {}
 };
 
 struct BenchGame {

@@ -5,8 +5,6 @@
 
 #include <QFile>
 
-#include <AL/alext.h>
-
 #include <chrono>
 #include <thread>
 
@@ -40,7 +38,18 @@ OpenAlSoundDevice::OpenAlSoundDevice()
     m_device.reset(alcOpenDevice(nullptr));
     if (!m_device)
         return;
-    std::unique_ptr<ALCcontext, DestroyContext> context(alcCreateContext(m_device.get(), nullptr));
+    if (alcIsExtensionPresent(m_device.get(), "ALC_SOFT_pause_device") == ALC_TRUE) {
+        m_pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(m_device.get(), "alcDevicePauseSOFT"));
+        m_resumeDevice =
+            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(m_device.get(), "alcDeviceResumeSOFT"));
+    }
+    // The output limiter computes a gain for every sample, and about halves the mixing cost; the cues never
+    // reach full scale, even three at once, so it would never act.
+    std::vector<ALCint> attributes;
+    if (alcIsExtensionPresent(m_device.get(), "ALC_SOFT_output_limiter") == ALC_TRUE)
+        attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
+    attributes.push_back(0);
+    std::unique_ptr<ALCcontext, DestroyContext> context(alcCreateContext(m_device.get(), attributes.data()));
     if (!context || alcMakeContextCurrent(context.get()) != ALC_TRUE) {
         m_device.reset();
         return;
@@ -141,6 +150,23 @@ void OpenAlSoundDevice::start(int voice, float gain)
 void OpenAlSoundDevice::sleepMilliseconds(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void OpenAlSoundDevice::setPaused(bool paused)
+{
+    if (!isOpen() || !m_pauseDevice || !m_resumeDevice || paused == m_paused)
+        return;
+    (paused ? m_pauseDevice : m_resumeDevice)(m_device.get());
+    m_paused = paused;
+}
+
+int OpenAlSoundDevice::mixedSamples(int voice) const
+{
+    if (!isOpen() || voice < 0 || voice >= int(m_sources.size()))
+        return 0;
+    ALint offset = 0;
+    alGetSourcei(m_sources[std::size_t(voice)], AL_SAMPLE_OFFSET, &offset);
+    return offset;
 }
 
 void OpenAlSoundDevice::setMuted(bool muted)

@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <array>
 #include <memory>
@@ -28,11 +29,16 @@ public:
     bool isSounding(int voice) const override;
     void start(int voice, float gain) override;
     void sleepMilliseconds(int ms) override;
+    // Through OpenAL Soft's ALC_SOFT_pause_device; without that extension the device keeps mixing.
+    void setPaused(bool paused) override;
 
     // Whether a cue's recording was loaded into a buffer; a cue without one is skipped.
     bool hasRecording(int cue) const { return cue >= 0 && cue < kCueCount && m_buffers[std::size_t(cue)] != 0; }
     // Silences every voice, those already sounding included, without stopping them.
     void setMuted(bool muted);
+    bool isPaused() const { return m_paused; }
+    // Samples of the voice's recording mixed so far: how soon a started voice reaches the output.
+    int mixedSamples(int voice) const;
 
 private:
     struct CloseDevice {
@@ -49,6 +55,9 @@ private:
     std::array<ALuint, kCueCount> m_buffers{}; // 0: the recording could not be loaded
     std::vector<ALuint> m_sources;             // indexed by voice
     bool m_detectsDisconnection = false;
+    LPALCDEVICEPAUSESOFT m_pauseDevice = nullptr;
+    LPALCDEVICERESUMESOFT m_resumeDevice = nullptr;
+    bool m_paused = false;
 };
 
 } // namespace peldo

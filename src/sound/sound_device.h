@@ -17,6 +17,9 @@ public:
     virtual void start(int voice, float gain) = 0;
     // Blocks the calling thread without running the event loop.
     virtual void sleepMilliseconds(int ms) = 0;
+    // Stops or restarts the mixing itself: a paused mixer costs no CPU, and its voices neither sound nor
+    // advance. A mixer that cannot pause keeps mixing.
+    virtual void setPaused(bool paused) = 0;
 };
 
 } // namespace peldo

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <vector>
 
 namespace peldo {
@@ -152,6 +155,81 @@ TEST(CueWait, aVoiceThatCannotBeMadeSkipsTheCue)
     EXPECT_TRUE(device.plays.empty());
     EXPECT_TRUE(device.sleeps.empty());
     EXPECT_EQ(player.voiceCount(4), 0);
+}
+
+// The device pauses while nothing sounds: one step of a scenario, and whether the device is paused after it.
+struct PauseStep {
+    enum class Kind { Play, EndVoice, Look } kind;
+    int number; // cue or voice
+    bool pausedAfter;
+};
+PauseStep play(int cue) { return {PauseStep::Kind::Play, cue, false}; }
+PauseStep endVoiceStaysOn(int voice) { return {PauseStep::Kind::EndVoice, voice, false}; }
+PauseStep look(bool pausedAfter) { return {PauseStep::Kind::Look, 0, pausedAfter}; }
+
+TEST(DevicePause, pausedTwoLooksAfterTheLastVoiceEndsResumedBeforeEachCue)
+{
+    RecordingSoundDevice device;
+    CuePlayer player(device);
+    EXPECT_TRUE(device.paused) << "nothing sounds before the first cue";
+    const std::vector<PauseStep> steps = {
+        play(5), look(false), look(false), look(false),             // the intro sounds
+        play(1), play(9), endVoiceStaysOn(0), look(false), look(false), // cue 9 still sounds
+        endVoiceStaysOn(2), look(false), look(false),                // cue 1 ended, cue 9 sounds on
+        endVoiceStaysOn(1), look(false), look(true), look(true),     // silence: paused at the second look
+        play(1), look(false), endVoiceStaysOn(0), look(false),       // a cue between two quiet looks...
+        play(9), look(false), look(false),                           // ...and another starts the count again
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const PauseStep& step = steps[i];
+        switch (step.kind) {
+        case PauseStep::Kind::Play: player.play(step.number, true, false); break;
+        case PauseStep::Kind::EndVoice: device.sounding.at(std::size_t(step.number)) = false; break;
+        case PauseStep::Kind::Look: player.lookForSilence(); break;
+        }
+        EXPECT_EQ(device.paused, step.pausedAfter) << "after step " << i;
+    }
+    for (const RecordingSoundDevice::Play& p : device.plays)
+        EXPECT_FALSE(p.whilePaused) << "cue " << p.cue << " started on a paused device";
+    EXPECT_FALSE(device.pausedWhileSounding);
+    EXPECT_EQ(device.pauses, 2);
+    EXPECT_EQ(device.resumes, 2);
+}
+
+TEST(DevicePause, aWaitedCueSoundsOnARunningDeviceAndTheWatchPausesItAfterwards)
+{
+    struct WatchedDevice : RecordingSoundDevice {
+        void sleepMilliseconds(int ms) override
+        {
+            pausedDuringWait = pausedDuringWait || paused;
+            RecordingSoundDevice::sleepMilliseconds(ms);
+        }
+        bool pausedDuringWait = false;
+    } device;
+    CuePlayer player(device);
+    player.play(6, false, true);
+    EXPECT_FALSE(device.pausedDuringWait);
+    EXPECT_EQ(device.sleptMilliseconds, 10) << "the double's voice ends at the first poll";
+    EXPECT_FALSE(device.paused);
+    // The watch runs on the event loop, as the game's timers do.
+    QElapsedTimer clock;
+    clock.start();
+    while (!device.paused && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(device.paused);
+    EXPECT_GE(clock.elapsed(), 150) << "two looks 100 ms apart";
+    EXPECT_FALSE(device.pausedWhileSounding);
+}
+
+TEST(DevicePause, aClosedDeviceIsNeverPausedOrResumed)
+{
+    RecordingSoundDevice device;
+    device.open = false;
+    CuePlayer player(device);
+    player.play(5, true, false);
+    player.lookForSilence();
+    player.lookForSilence();
+    EXPECT_EQ(device.pauses + device.resumes, 0);
 }
 
 TEST(Joueson, readsTheSoundSwitchAtEveryCall)

@@ -19,7 +19,7 @@ bool RecordingSoundDevice::isSounding(int voice) const
 
 void RecordingSoundDevice::start(int voice, float gain)
 {
-    plays.push_back({voiceCue.at(std::size_t(voice)), voice, gain});
+    plays.push_back({voiceCue.at(std::size_t(voice)), voice, gain, paused});
     sounding.at(std::size_t(voice)) = true;
 }
 
@@ -31,6 +31,14 @@ void RecordingSoundDevice::sleepMilliseconds(int ms)
     if (!plays.empty() && (waited.empty() || waited.back() != last))
         waited.push_back(last);
     stopAll();
+}
+
+void RecordingSoundDevice::setPaused(bool pause)
+{
+    if (pause && std::find(sounding.begin(), sounding.end(), true) != sounding.end())
+        pausedWhileSounding = true;
+    paused = pause;
+    ++(pause ? pauses : resumes);
 }
 
 void RecordingSoundDevice::stopAll()

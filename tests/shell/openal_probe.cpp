@@ -7,11 +7,14 @@
 #include "shell/sound_focus.h"
 #include "sound/cue_player.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -36,6 +39,28 @@ qint64 timedPlay(CuePlayer& cues, int cue, bool audible)
     timer.start();
     cues.play(cue, audible, kWait);
     return timer.elapsed();
+}
+
+// Runs the event loop, where the cue player watches for silence, as the game's idle window does.
+void idle(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(deadline.remainingTime()));
+}
+
+// Plays a cue and returns the microseconds until the mixer has taken its first samples; returns after its end.
+qint64 timedFirstMix(OpenAlSoundDevice& device, CuePlayer& cues, int cue, int voice)
+{
+    QElapsedTimer timer;
+    timer.start();
+    cues.play(cue, kAudible, kNoWait);
+    while (device.mixedSamples(voice) == 0 && device.isSounding(voice))
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const qint64 latency = timer.nsecsElapsed() / 1000;
+    while (device.isSounding(voice))
+        device.sleepMilliseconds(5);
+    return latency;
 }
 
 void setApplicationFront(bool front)
@@ -71,6 +96,16 @@ bool run(const char* scenario, OpenAlSoundDevice& device, CuePlayer& cues)
         cues.play(4, kSilent, kWait);
         device.sleepMilliseconds(kGapMilliseconds);
         cues.play(4, kAudible, kWait);
+    } else if (std::strcmp(scenario, "after-silence") == 0) {
+        // A silent cue runs the device, a long silence pauses it; then cue 0 after the silence, and once more
+        // on the running device for comparison. Cue 0's one voice is the first made.
+        cues.play(0, kSilent, kWait);
+        idle(1000);
+        print("paused", device.isPaused() ? 1 : 0);
+        print("resumed_first_mix_us", timedFirstMix(device, cues, 0, 0));
+        // At any point of the mixer's period, as a cue on the running device comes.
+        device.sleepMilliseconds(kGapMilliseconds + QRandomGenerator::global()->bounded(25));
+        print("running_first_mix_us", timedFirstMix(device, cues, 0, 0));
     } else if (std::strcmp(scenario, "focus") == 0) {
         setApplicationFront(false);
         cues.play(0, kAudible, kWait);

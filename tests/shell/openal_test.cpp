@@ -4,6 +4,7 @@
 // program, in a process of its own, because the library reads its configuration once per process.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -13,6 +14,10 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,11 +30,44 @@ struct ProbeRun {
     QByteArray errors;
 };
 
+// The wave backend writes into a pipe that is read here as the mix comes. A plain file would not do: when the
+// device pauses, the backend seeks back to patch the file's header, and the mix after the resume overwrites it.
+class MixPipe {
+public:
+    explicit MixPipe(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) == 0)
+            m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ~MixPipe()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MixPipe(const MixPipe&) = delete;
+    MixPipe& operator=(const MixPipe&) = delete;
+
+    void drain()
+    {
+        char chunk[65536];
+        ssize_t n = 0;
+        while (m_fd >= 0 && (n = ::read(m_fd, chunk, sizeof chunk)) > 0)
+            bytes.append(chunk, n);
+    }
+
+    QByteArray bytes;
+
+private:
+    int m_fd = -1;
+};
+
 ProbeRun runProbe(const char* scenario, Output output)
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("alsoft.conf"));
     const QString mixedPath = dir.filePath(QStringLiteral("mixed.wav"));
+    std::optional<MixPipe> mixed;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ALSOFT_DRIVERS"), output == Output::Null ? QStringLiteral("null") : QStringLiteral("wave"));
@@ -37,19 +75,27 @@ ProbeRun runProbe(const char* scenario, Output output)
         QFile file(config);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[wave]\n");
-        if (output == Output::WaveFile)
+        if (output == Output::WaveFile) {
+            mixed.emplace(mixedPath);
             file.write("file = " + QFile::encodeName(mixedPath) + "\n");
+        }
         env.insert(QStringLiteral("ALSOFT_CONF"), config);
     }
     QProcess probe;
     probe.setProcessEnvironment(env);
     probe.start(QStringLiteral(PELDO_OPENAL_PROBE), {QString::fromLatin1(scenario)});
     ProbeRun run;
-    if (!probe.waitForFinished(30000)) {
-        probe.kill();
-        probe.waitForFinished();
-        run.errors = "timed out";
-        return run;
+    QElapsedTimer clock;
+    clock.start();
+    while (!probe.waitForFinished(20)) {
+        if (mixed)
+            mixed->drain();
+        if (clock.elapsed() > 30000 || probe.state() == QProcess::NotRunning) {
+            probe.kill();
+            probe.waitForFinished();
+            run.errors = "did not run to its end";
+            return run;
+        }
     }
     run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
     run.errors = probe.readAllStandardError();
@@ -58,9 +104,10 @@ ProbeRun runProbe(const char* scenario, Output output)
         if (parts.size() == 2)
             run.values.insert(parts[0], parts[1].toLongLong());
     }
-    QFile mixed(mixedPath);
-    if (mixed.open(QIODevice::ReadOnly))
-        run.mixed = mixed.readAll();
+    if (mixed) {
+        mixed->drain();
+        run.mixed = mixed->bytes;
+    }
     return run;
 }
 
@@ -205,6 +252,20 @@ TEST(OpenAlOutput, VoiceStartedBeforeSwitchOffEndsAtItsVolume)
     EXPECT_NEAR(heard[0].lengthMs, heard[1].lengthMs, 10);
     EXPECT_NEAR(heard[0].energy / heard[1].energy, 1.0, 0.02);
     EXPECT_EQ(run.values.value("voices4"), 2) << "an overlap adds a voice, the next play reuses one";
+}
+
+TEST(OpenAlOutput, CueAfterALongSilenceOnAPausedDevicePlaysWholeAndOnTime)
+{
+    ProbeRun run;
+    const std::vector<Segment> heard = mixedSegments("after-silence", run);
+    EXPECT_EQ(run.values.value("paused"), 1) << "a second of silence pauses the device";
+    // The cue after the silence sounds exactly like the same cue on the running device.
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[0].lengthMs, 254, kToleranceMs);
+    EXPECT_NEAR(heard[0].lengthMs, heard[1].lengthMs, 10);
+    EXPECT_NEAR(heard[0].energy / heard[1].energy, 1.0, 0.02);
+    // On time: mixed at once after the resume. Loose, for loaded machines; the measured figure is far lower.
+    EXPECT_LT(run.values.value("resumed_first_mix_us", 999999), 100000);
 }
 
 TEST(OpenAlOutput, MutedWhileAnotherApplicationIsInFront)
