@@ -74,8 +74,10 @@ void Engine::init()
     e.couleurfond = kNavy;
     m_board.setFontColor(kBlack);
 
+    // The secret comes from the table's pool of everyday words, or from every word with "Mots rares".
+    const int range = m_controls.isChecked(Ctl::CheckBox5) ? words : e.mots[L].drawRange(words);
     m_platform.reseedRandom();
-    e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(words), 0, words - 1)).toByteArray();
+    e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
     m_controls.setText(Ctl::RxLabel5, QString::fromLatin1(e.motcherche));
 
     e.connues = QByteArray(kKnownLettersSize, ' ');

@@ -50,6 +50,7 @@ const std::vector<Row>& controls()
         {"Label3", K::Label, "GroupBox1", 360, 66, 45, 13, "Minutes"},
         {"GroupBox4", K::GroupBox, "Panel1", 8, 248, 465, 81, "Options de jeu "},
         {"CheckBox3", K::Check, "GroupBox4", 9, 26, 169, 18, "Donner 2 lettres"},
+        {"CheckBox5", K::Check, "GroupBox4", 9, 50, 169, 18, "Mots rares"},
         {"CheckBox1", K::Check, "GroupBox4", 191, 24, 169, 18, "Limiter le temps par mot à"},
         {"SpinEdit3", K::Spin, "GroupBox4", 190, 47, 64, 22},
         {"Label2", K::Label, "GroupBox4", 263, 55, 61, 13, " Secondes"},

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace peldo {
@@ -66,7 +67,39 @@ WordTables::WordTables()
 {
 }
 
-// Streams the first line of a file into a table without holding the whole file in memory.
+// The line after the words: an optional LF, then decimal digits up to CR, LF, byte 26 or the end.
+// Fed one byte at a time; any other byte, no digit or a number past the table's capacity gives 0.
+class PoolLineParser {
+public:
+    // Returns false once the line has ended.
+    bool feed(unsigned char byte)
+    {
+        if (m_first && byte == '\n') {
+            m_first = false;
+            return true;
+        }
+        m_first = false;
+        if (byte == '\r' || byte == '\n' || byte == 26)
+            return false;
+        if (byte < '0' || byte > '9') {
+            m_garbage = true;
+            return false;
+        }
+        m_value = std::min<qint64>(m_value * 10 + (byte - '0'), qint64(kTableSlots) + 1);
+        ++m_digits;
+        return true;
+    }
+    int result() const { return m_garbage || m_digits == 0 || m_value > kTableSlots ? 0 : int(m_value); }
+
+private:
+    bool m_first = true;
+    bool m_garbage = false;
+    int m_digits = 0;
+    qint64 m_value = 0;
+};
+
+// Streams the first line of a file into a table without holding the whole file in memory, then reads the
+// pool line that may follow it.
 class DictionaryFileReader {
 public:
     DictionaryFileReader(WordTable& table, int& compteur) : m_table(table), m_compteur(compteur) {}
@@ -79,29 +112,42 @@ public:
             const qint64 got = file.read(buffer, kChunk);
             if (got < 0)
                 return fail();
-            if (got == 0)
-                return DictionaryLoad::Loaded;
-            if (!take(buffer, std::size_t(got)))
-                return DictionaryLoad::Loaded;
+            if (got == 0 || !take(buffer, std::size_t(got)))
+                break;
         }
+        m_table.setPool(m_pool.result());
+        return DictionaryLoad::Loaded;
     }
 
 private:
-    // Returns false once the first line has ended or the table is full.
+    enum class Part { Words, RestOfLine, PoolLine };
+
+    // Returns false once nothing more is to be read.
     bool take(const char* bytes, std::size_t count)
     {
         const std::size_t len = std::size_t(m_table.m_length);
         for (std::size_t i = 0; i < count; ++i) {
             const auto byte = static_cast<unsigned char>(bytes[i]);
-            if (byte == 13 || byte == 26)
+            if (m_part == Part::PoolLine) {
+                if (!m_pool.feed(byte))
+                    return false;
+                continue;
+            }
+            if (byte == 26)
                 return false;
+            if (byte == 13) {
+                m_part = Part::PoolLine;
+                continue;
+            }
+            if (m_part == Part::RestOfLine)
+                continue;
             m_word[m_filled++] = char(std::uint8_t(byte - decalage));
             if (m_filled == len) {
                 m_table.append(QByteArrayView(m_word, qsizetype(len)));
                 m_compteur = m_table.stored();
                 m_filled = 0;
                 if (m_table.isFull())
-                    return false;
+                    m_part = Part::RestOfLine; // words past the capacity are not stored
             }
         }
         return true;
@@ -118,6 +164,8 @@ private:
     int& m_compteur;
     char m_word[kMaxWordLength] = {};
     std::size_t m_filled = 0;
+    Part m_part = Part::Words;
+    PoolLineParser m_pool;
 };
 
 DictionaryLoad loadDictionaryFile(const QString& path, WordTable& table, int& compteur)

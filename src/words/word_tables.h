@@ -24,7 +24,18 @@ public:
     QByteArrayView slot(int index) const;
     // Stores a word of exactly length() bytes in the next slot; refused when full or of another length.
     bool append(QByteArrayView word);
-    void clear() { m_stored = 0; }
+    void clear()
+    {
+        m_stored = 0;
+        m_pool = 0;
+    }
+
+    // The pool of secrets: the first words of the table, as many as the file's second line says (0: it says
+    // nothing usable). Secrets are drawn from the first drawRange(words) of `words` slots: the pool when it
+    // is 1..words, otherwise every word, so that a file without the line works as before.
+    int pool() const { return m_pool; }
+    void setPool(int pool) { m_pool = pool; }
+    int drawRange(int words) const { return m_pool >= 1 && m_pool <= words ? m_pool : words; }
 
     // First slot in 0..lastSlot whose word equals `word` byte for byte, or -1. Slot 0 is always compared.
     int indexOf(QByteArrayView word, int lastSlot) const;
@@ -35,6 +46,7 @@ private:
 
     int m_length;
     int m_stored = 0;
+    int m_pool = 0;
     std::vector<char> m_letters;
 };
 
@@ -52,8 +64,10 @@ private:
 enum class DictionaryLoad { Loaded, Missing, Unreadable };
 
 // Loads the first line of a dictionary file into `table` (which is emptied first) and sets `compteur`
-// to the number of words stored. Stops at the table's capacity. A missing file leaves everything as it was;
-// a file that cannot be opened or read stores nothing and leaves `compteur` at 0.
+// to the number of words stored. Stops at the table's capacity. After the CR that ends the first line, an
+// optional LF and then a line of decimal digits (ended by CR, LF, byte 26 or the end of the file) give the
+// table's pool; anything else leaves the pool at 0. A missing file leaves everything as it was; a file that
+// cannot be opened or read stores nothing and leaves `compteur` at 0.
 DictionaryLoad loadDictionaryFile(const QString& path, WordTable& table, int& compteur);
 
 } // namespace peldo

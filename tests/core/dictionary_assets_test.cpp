@@ -51,6 +51,15 @@ protected:
         return t.stored() > 0 && t.indexOf(QByteArrayView(word.data(), length), t.stored() - 1) >= 0;
     }
 
+    // Whether a grid may ask for `word`: it lies within its table's pool.
+    static bool isSecret(const std::string& word)
+    {
+        if (!contains(word))
+            return false;
+        const WordTable& t = table(int(word.size()));
+        return t.indexOf(QByteArrayView(word.data(), qsizetype(word.size())), t.drawRange(t.stored()) - 1) >= 0;
+    }
+
     static inline std::unique_ptr<WordTables> s_tables;
     static inline DictionaryLoad s_loads[kMaxWordLength - kMinWordLength + 1] = {};
     static inline int s_compteurs[kMaxWordLength - kMinWordLength + 1] = {};
@@ -96,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShippedTable,
                                            LengthRange{9, 10000, 20001}, LengthRange{10, 9000, 20001}),
                          [](const auto& info) { return "length" + std::to_string(info.param.length); });
 
+// Each file's second line gives a pool of one to three thousand everyday words, first on its word line.
+TEST_P(ShippedTable, hasAPoolLine)
+{
+    const WordTable& t = table(GetParam().length);
+    EXPECT_GE(t.pool(), 1000);
+    EXPECT_LE(t.pool(), 3000);
+    EXPECT_LT(t.pool(), t.stored());
+    EXPECT_EQ(t.drawRange(t.stored()), t.pool());
+}
+
 TEST_F(ShippedDictionary, totalIsSeventyToSeventyFiveThousand)
 {
     int total = 0;
@@ -139,6 +158,40 @@ TEST_F(ShippedDictionary, excludedFormsAreAbsent)
     };
     for (const std::string& word : words)
         EXPECT_FALSE(contains(word)) << word;
+}
+
+// Secrets are everyday words; rare ones, names, English words, forms read as conjugated verbs and upsetting
+// words stay accepted as guesses only.
+TEST_F(ShippedDictionary, secretsAreEverydayWords)
+{
+    for (const char* word : {"MAISON", "ARBRE", "CHIEN", "JARDIN", "VOITURE", "FENETRE", "ELEPHANT", "TOUJOURS",
+                             "PRINTEMPS", "GRENOUILLE", "MONSIEUR", "DOCTEUR", "TERRE", "SOLEIL", "TICKET"})
+        EXPECT_TRUE(isSecret(word)) << word;
+    for (const char* word :
+         {"GALLO", "TABES", "YPREAU", "RINCURE", "BUTTAGES", "GLECHOMES", "RAPPOINTIS", "JACQUES", "ROBERT", "BOSTON",
+          "HOUSE", "QUEEN", "TOWNSHIP", "ETAIS", "DEVONS", "PARTONS", "PENIS", "VIOLEUR", "PEDOPHILE", "PEDALE",
+          "TAPETTE", "CHIENNE"}) {
+        EXPECT_TRUE(contains(word)) << word;
+        EXPECT_FALSE(isSecret(word)) << word;
+    }
+}
+
+// Every word the hand review keeps out of the pool is a guess and never a secret.
+TEST_F(ShippedDictionary, theReviewsOutWordsAreNoSecrets)
+{
+    QFile review(QStringLiteral(PELDO_SOURCE_DIR "/tools/dictionary/pool_review.txt"));
+    if (!review.open(QIODevice::ReadOnly | QIODevice::Text))
+        GTEST_SKIP() << "the dictionary tools are not in this tree";
+    int outs = 0;
+    while (!review.atEnd()) {
+        const QList<QByteArray> parts = review.readLine().split('#').first().simplified().split(' ');
+        if (parts.size() != 2 || parts[0] != "out")
+            continue;
+        ++outs;
+        EXPECT_TRUE(contains(parts[1].toStdString())) << parts[1].toStdString();
+        EXPECT_FALSE(isSecret(parts[1].toStdString())) << parts[1].toStdString();
+    }
+    EXPECT_GT(outs, 200);
 }
 
 } // namespace

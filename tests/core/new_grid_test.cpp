@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QSet>
+
 namespace peldo::testing {
 namespace {
 
@@ -112,6 +114,56 @@ TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
 
 INSTANTIATE_TEST_SUITE_P(Lengths, GivenLetterTest, ::testing::Range(5, 11),
                          [](const auto& info) { return "length" + std::to_string(info.param); });
+
+// The secret is drawn from the table's pool, or from the whole table when the file gives no pool or when
+// "Mots rares" is checked at the moment of the draw. The draws are the fake platform's seeded ones.
+struct PoolDraw {
+    const char* name;
+    int pool;
+    bool motsRares;
+    QStringList secrets; // every secret that sixty grids draw
+};
+
+class PoolDrawTest : public ::testing::TestWithParam<PoolDraw> {};
+
+TEST_P(PoolDrawTest, drawsOnlyWithinItsRange)
+{
+    const PoolDraw& d = GetParam();
+    GridRig rig;
+    rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE"), QStringLiteral("POMME"), QStringLiteral("TABLE")});
+    rig.etat().mots[5].setPool(d.pool);
+    rig.controls.chooseLength(5);
+    QSet<QString> drawn;
+    for (int grid = 0; grid < 60; ++grid) {
+        rig.controls.setChecked(Ctl::CheckBox5, d.motsRares);
+        rig.engine.init();
+        drawn.insert(QString::fromLatin1(rig.etat().motcherche));
+    }
+    EXPECT_EQ(drawn, QSet<QString>(d.secrets.begin(), d.secrets.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PoolDrawTest,
+    ::testing::Values(PoolDraw{"poolOfOneWord", 1, false, {"ARBRE"}},
+                      PoolDraw{"poolOfTwoWords", 2, false, {"ARBRE", "TERRE"}},
+                      PoolDraw{"noPoolLine", 0, false, {"ARBRE", "TERRE", "POMME", "TABLE"}},
+                      PoolDraw{"motsRaresTakesTheWholeTable", 1, true, {"ARBRE", "TERRE", "POMME", "TABLE"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewGrid, MotsRaresIsReadAtEachDraw)
+{
+    GridRig rig;
+    rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE")});
+    rig.etat().mots[5].setPool(1);
+    rig.controls.chooseLength(5);
+    rig.platform.draws = {1, 1, 1};
+    rig.controls.setChecked(Ctl::CheckBox5, true);
+    rig.engine.init();
+    EXPECT_EQ(rig.etat().motcherche, QByteArray("TERRE"));
+    rig.controls.setChecked(Ctl::CheckBox5, false);
+    rig.engine.init();
+    EXPECT_EQ(rig.etat().motcherche, QByteArray("ARBRE")); // draw 1 of a range of one is slot 0
+}
 
 TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
 {

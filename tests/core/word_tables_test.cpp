@@ -68,6 +68,47 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"tenLetterWords", "ABCDEFGHIJKLMNOPQRST", 10, {"ABCDEFGHIJ", "KLMNOPQRST"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The line after the words gives the pool; the words themselves load as before whatever it holds.
+struct PoolCase {
+    const char* name;
+    QByteArray afterWords; // written as it is: digits are not shifted
+    int pool;              // as read; 0: nothing usable
+    int drawRange;         // of the two words stored
+};
+
+class PoolLine : public ::testing::TestWithParam<PoolCase> {};
+
+TEST_P(PoolLine, givesThePoolOrTheWholeTable)
+{
+    const PoolCase& c = GetParam();
+    QTemporaryDir dir;
+    WordTable table(5);
+    table.setPool(9);
+    int compteur = -1;
+    ASSERT_EQ(loadDictionaryFile(writeFile(dir, stored("ARBRETERRE") + c.afterWords), table, compteur),
+              DictionaryLoad::Loaded);
+    EXPECT_EQ(table.stored(), 2);
+    EXPECT_EQ(table.slot(1), QByteArrayView("TERRE"));
+    EXPECT_EQ(table.pool(), c.pool);
+    EXPECT_EQ(table.drawRange(table.stored()), c.drawRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PoolLine,
+    ::testing::Values(
+        PoolCase{"noLine", "", 0, 2}, PoolCase{"lineEndOnly", "\r\n", 0, 2},
+        PoolCase{"emptySecondLine", "\r\n\r\n", 0, 2}, PoolCase{"one", "\r\n1\r\n", 1, 1},
+        PoolCase{"all", "\r\n2\r\n", 2, 2}, PoolCase{"crAlone", "\r1", 1, 1},
+        PoolCase{"lineFeedsOnly", "\n1\n", 0, 2}, // no CR: the LF and the digit are letters of the first line
+        PoolCase{"endedByLineFeed", "\r\n1\n9", 1, 1}, PoolCase{"endedByByte26", "\r\n1\x1a" "9", 1, 1},
+        PoolCase{"textEndsBeforeTheLine", "\x1a\r\n1\r\n", 0, 2}, PoolCase{"garbage", "\r\nabc\r\n", 0, 2},
+        PoolCase{"digitsThenGarbage", "\r\n1x\r\n", 0, 2}, PoolCase{"space", "\r\n 1\r\n", 0, 2},
+        PoolCase{"negative", "\r\n-1\r\n", 0, 2}, PoolCase{"zero", "\r\n0\r\n", 0, 2},
+        PoolCase{"moreThanTheWords", "\r\n3\r\n", 3, 2}, PoolCase{"leadingZeros", "\r\n0001\r\n", 1, 1},
+        PoolCase{"pastTheCapacity", "\r\n20002\r\n", 0, 2},
+        PoolCase{"huge", "\r\n99999999999999999999999999\r\n", 0, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DictionaryLoad, missingFileChangesNothing)
 {
     WordTable table(5);
@@ -141,8 +182,10 @@ TEST(DictionaryLoad, stopsAtTheLastSlot)
                     .replace('8', 'I').replace('9', 'J');
     WordTable table(5);
     int compteur = 0;
-    ASSERT_EQ(loadDictionaryFile(writeFile(dir, stored(many)), table, compteur), DictionaryLoad::Loaded);
+    ASSERT_EQ(loadDictionaryFile(writeFile(dir, stored(many) + "\r\n7\r\n"), table, compteur),
+              DictionaryLoad::Loaded);
     EXPECT_EQ(compteur, kTableSlots);
+    EXPECT_EQ(table.pool(), 7); // read past the words that found no slot
     EXPECT_EQ(table.stored(), kTableSlots);
     EXPECT_EQ(table.slot(kTableSlots - 1), many.mid((kTableSlots - 1) * 5, 5));
     EXPECT_EQ(table.indexOf(many.mid((kTableSlots - 1) * 5, 5), kTableSlots - 1), kTableSlots - 1);

@@ -52,7 +52,7 @@ TYPED_TEST(ControlsContract, startsAsTheLayoutGivesIt)
         EXPECT_TRUE(c.isChecked(checked)) << controlName(checked);
     for (Ctl unchecked : {Ctl::RadioButton2, Ctl::RadioButton3, Ctl::RadioButton8, Ctl::RadioButton10,
                           Ctl::RadioButton11, Ctl::RadioButton12, Ctl::RadioButton13, Ctl::RadioButton5,
-                          Ctl::RadioButton6, Ctl::CheckBox1, Ctl::CheckBox2, Ctl::CheckBox3})
+                          Ctl::RadioButton6, Ctl::CheckBox1, Ctl::CheckBox2, Ctl::CheckBox3, Ctl::CheckBox5})
         EXPECT_FALSE(c.isChecked(unchecked)) << controlName(unchecked);
     EXPECT_EQ(c.value(Ctl::SpinEdit2), 100);
     EXPECT_EQ(c.value(Ctl::SpinEdit1), 10);

@@ -24,7 +24,8 @@ number of secrets in plain decimal digits, then CR LF. The line of words
 starts with the secrets, the words a grid may ask for, most common first;
 the other words follow, most common first, and are accepted as guesses only.
 A file without the second line, or with a number that is not between 1 and
-the number of words, makes every word of the file a possible secret.
+the number of words, makes every word of the file a possible secret, as the
+game's option "Mots rares" does.
 
 How the secrets are chosen
 --------------------------
