@@ -111,6 +111,14 @@ if(GROFF)
     validate(groff ${GROFF} -man -ww -z -Tutf8 ${usr}/share/man/man6/quilvane-peldo.6)
 endif()
 
+# The installed game finds its data from where it lies, without a display.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        ${usr}/bin/quilvane-peldo --help
+                RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_VARIABLE help)
+if(rc OR NOT help MATCHES "\\(jeu installé\\)" OR NOT help MATCHES "${usr}/share/quilvane-peldo/\n")
+    problem("the installed game does not find its data in ${usr}/share/quilvane-peldo/ (exit ${rc}):\n${help}")
+endif()
+
 if(problems)
     message(FATAL_ERROR "The installed tree under ${DESTDIR} is wrong:${problems}")
 endif()

@@ -8,7 +8,8 @@ namespace peldo {
 
 void Engine::chargemots(const QString& name, int length)
 {
-    const DictionaryLoad load = loadDictionaryFile(executableFolder() + name, m_etat.mots[length], m_etat.compteur);
+    const DictionaryLoad load =
+        loadDictionaryFile(findGameFiles().dataFolder + name, m_etat.mots[length], m_etat.compteur);
     if (load == DictionaryLoad::Missing) {
         alert(false, QStringLiteral("Fichier introuvable"));
         return;

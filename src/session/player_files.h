@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/controls.h"
+#include "words/app_folder.h"
 #include "words/list_file.h"
 
 #include <QString>
@@ -11,18 +12,40 @@ namespace peldo {
 inline constexpr char kAddedWordsFile[] = "ajouts.frd";
 inline constexpr char kResultsFile[] = "scores.frd";
 
-// The player's data folder (added words and results when the game's own folder cannot take them),
-// with its trailing separator. Tests point it elsewhere.
+// The player's data folder, with its trailing separator: "QUILVANE" in the user's data folder, the name
+// of the settings' folder. Earlier versions kept the lists in "QUILVANE PELDO" there, which is still read
+// (see PlayerFolders). Tests point both elsewhere.
 QString playerDataFolder();
-void setPlayerDataFolderForTesting(const QString& folder);
+QString oldPlayerDataFolder();
+void setPlayerDataFolderForTesting(const QString& folder, const QString& oldFolder = QString());
 
 // Whether a file can be created in `folder` now: tried for real, since permission bits, read-only
-// mounts and special file systems all have their say.
+// mounts, special file systems and root's rights all have their say.
 bool canCreateFilesIn(const QString& folder);
 
-// Where "ajouts.frd" and "scores.frd" are read and written for the whole run: beside the executable
-// when that folder takes new files (a game unpacked in a folder of its own), else the player's data folder.
-QString choosePlayerFolder(const QString& executableFolder, const QString& dataFolder);
+// Where "ajouts.frd" and "scores.frd" live, found once at start-up.
+//
+// Written, for the whole run, to `save`: in a portable game beside the executable when that folder takes new
+// files, else in the player's data folder; in an installed game always in the player's data folder, even
+// for root, so that nothing is ever written into the installed tree.
+//
+// Read from the copy written last (the newest file) among `save`, `game` and `data`, or `oldData` when `data`
+// has no copy; `save` wins a tie. So the lists are never hidden when a game's folder turns read-only or
+// writable again, and a list that lies only beside a read-only game is read there and saved to the data
+// folder from then on.
+struct PlayerFolders {
+    QString save;
+    QString game;    // beside the executable in a portable game; empty in an installed one
+    QString data;    // the player's data folder
+    QString oldData; // where earlier versions kept the lists
+};
+
+PlayerFolders playerFolders(const GameFiles& files, bool gameFolderWritable, const QString& dataFolder,
+                            const QString& oldDataFolder);
+PlayerFolders playerFolders(); // for the running game, its folder tried for real
+
+// The path of the copy of `fileName` to read; the one in `save` when there is none.
+QString listToRead(const PlayerFolders& folders, const QString& fileName);
 
 // Replaces a sorted list's whole content with the lines of its file, when the file could be read.
 // A missing or unreadable file leaves the list as it is.

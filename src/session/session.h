@@ -45,6 +45,8 @@ public:
     void FormClose();     // every close of the window, once
 
     Stage stage() const { return m_stage; }
+    // Whether start-up found a needed file missing: the program then ends with a failure status.
+    bool startFailed() const { return m_startFailed; }
     // Where "ajouts.frd" and "scores.frd" are read and written; known once start-up has run.
     QString playerFolder() const { return m_playerFolder; }
 
@@ -53,6 +55,7 @@ private:
         Ctl control;
         const char* fileName;
         ListFileStatus status = ListFileStatus::Missing;
+        QString readFrom{}; // the copy read at start-up
     };
 
     bool readBackground(const QString& path);
@@ -65,6 +68,7 @@ private:
     SettingsStore& m_settings;
     Stage m_stage = Stage::Created;
     bool m_settingsRead = false;
+    bool m_startFailed = false;
     QString m_playerFolder;
     PlayerList m_lists[2];
 };

@@ -14,6 +14,14 @@ inline constexpr char kSettingName1[] = "NOM1";
 inline constexpr char kSettingName2[] = "NOM2";
 inline constexpr char kSettingSound[] = "Son";
 
+// The key path without its root part, "QUILVANE": the name of the settings' folder, and of the player's
+// data folder.
+inline QString settingsFolderName()
+{
+    const QString path = QLatin1String(kSettingsKeyPath);
+    return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
 // The player's settings between runs: named values of the section.
 class SettingsStore {
 public:

@@ -53,7 +53,7 @@ void Session::savePlayerLists(QStringList& problems)
         if (list.status == ListFileStatus::Unreadable) {
             problems.append(QStringLiteral("Le fichier \"%1\" n'a pas pu être lu au démarrage : il est laissé tel "
                                            "quel et les changements de cette partie n'y sont pas enregistrés.")
-                                .arg(path));
+                                .arg(list.readFrom));
             continue;
         }
         QString error;

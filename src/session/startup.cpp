@@ -8,6 +8,7 @@
 #include "sound/cues.h"
 #include "words/app_folder.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,22 +50,29 @@ void Session::FormActivate()
     m_window.setClientSize(kClientWidth, kClientHeight);
     m_window.setBoardGeometry(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
 
-    const QString folder = executableFolder();
-    bool missing = !readBackground(folder + QStringLiteral("G.frd"));
+    const QString folder = findGameFiles().dataFolder;
+    QStringList missing;
+    if (!readBackground(folder + QStringLiteral("G.frd")))
+        missing.append(QStringLiteral("G.frd"));
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
         const QString name = QLatin1Char(dictionaryFileLetter(length)) + QStringLiteral(".frd");
         if (canOpen(folder + name))
             m_engine.chargemots(name, length);
         else
-            missing = true;
+            missing.append(name);
         etat.nbmots[std::size_t(length)] = etat.compteur;
     }
     etat.nbtapees = 0;
     controls.setVisible(Ctl::qvlPanel1, false);
 
-    if (missing) {
+    if (!missing.isEmpty()) {
+        // Also on the standard error, with the names, for whoever started the game from a terminal or a script.
+        qWarning().noquote() << QStringLiteral("quilvane-peldo : %1 dans %2 : %3")
+                                    .arg(QLatin1String(kMissingFilesMessage), folder,
+                                         missing.join(QStringLiteral(", ")));
         m_engine.platform().message(QLatin1String(kMissingFilesMessage));
         m_stage = Stage::Failed;
+        m_startFailed = true;
         // Nothing more: maximising would show the closing window again and keep the program alive.
         m_engine.platform().closeWindow();
         return;
@@ -91,9 +99,12 @@ bool Session::readBackground(const QString& path)
 
 void Session::loadPlayerLists()
 {
-    m_playerFolder = choosePlayerFolder(executableFolder(), playerDataFolder());
-    for (PlayerList& list : m_lists)
-        list.status = loadListInto(m_engine.controls(), list.control, m_playerFolder + QLatin1String(list.fileName));
+    const PlayerFolders folders = playerFolders();
+    m_playerFolder = folders.save;
+    for (PlayerList& list : m_lists) {
+        list.readFrom = listToRead(folders, QLatin1String(list.fileName));
+        list.status = loadListInto(m_engine.controls(), list.control, list.readFrom);
+    }
 }
 
 } // namespace peldo

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/command_line.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "shell/openal_sound_device.h"
@@ -14,9 +15,18 @@
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before any window exists, so they work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto status = peldo::answerCommandLine(arguments))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUILVANE PELDO"));
     QApplication::setApplicationDisplayName(QStringLiteral("QUILVANE PELDO"));
+    // The launcher's name: the desktop shows the window under the launcher's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELDO_APP_ID));
     // The classic desktop look the layout was drawn for.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
@@ -25,7 +35,7 @@ int main(int argc, char* argv[])
     peldo::OpenAlSoundDevice sound;
     auto form = std::make_unique<peldo::TForm1>(sound);
     // Start-up at the first activation, "Quitter" and the close, with the player's settings file.
-    peldo::attachSession(*form);
+    peldo::SessionHost& host = peldo::attachSession(*form);
     peldo::FullScreenView view(std::move(form));
     // Covers the screen at its current mode; the geometry also holds where no window manager applies
     // the full-screen state.
@@ -35,5 +45,7 @@ int main(int argc, char* argv[])
     view.activateWindow();
     peldo::muteWhileInBackground(sound, &view);
     peldo::closeOnTerminationSignals(view);
-    return app.exec();
+    const int status = app.exec();
+    // A start that found a needed file missing has shown its message; the status tells a script as well.
+    return host.session().startFailed() ? 1 : status;
 }

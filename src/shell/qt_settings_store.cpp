@@ -2,19 +2,9 @@
 #include "shell/qt_settings_store.h"
 
 namespace peldo {
-namespace {
-
-QString organisation()
-{
-    // "SOFTWARE\QUILVANE" without the registry's root part.
-    const QString path = QLatin1String(kSettingsKeyPath);
-    return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
-}
-
-} // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, organisation(), QLatin1String(kSettingsSection))
+    : m_settings(QSettings::IniFormat, QSettings::UserScope, settingsFolderName(), QLatin1String(kSettingsSection))
 {
 }
 

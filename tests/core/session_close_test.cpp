@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 
 namespace peldo::testing {
 namespace {
@@ -196,20 +195,41 @@ TEST(SessionClose, closeBeforeStartUpKeepsThePlayersSettings)
     EXPECT_EQ(QDir(rig.game.path()).entryList(QDir::Files).size(), 7);
 }
 
-TEST(PlayerFolder, gameFolderWhenItTakesNewFilesElseTheDataFolder)
+// The game's folder was read-only for a while and is writable again: the lists saved meanwhile in the data
+// folder are the newest, so they are the ones read, and from now on they are saved beside the game.
+TEST(SessionClose, writableGameFolderAgainReadsTheListsSavedInTheDataFolder)
+{
+    SessionRig rig;
+    rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
+    QFile old(rig.gameFile(QStringLiteral("ajouts.frd")));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+    ASSERT_TRUE(QDir().mkpath(rig.dataFolder()));
+    QFile newer(QDir(rig.dataFolder()).filePath(QStringLiteral("ajouts.frd")));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    newer.write("TERRE\r\n");
+    newer.close();
+
+    playABit(rig);
+    rig.session.FormClose();
+
+    EXPECT_EQ(rig.session.playerFolder(), rig.game.path() + QLatin1Char('/'));
+    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "MAISON\r\nTERRE\r\n");
+    EXPECT_EQ(SessionRig::readFile(newer.fileName()), "TERRE\r\n");
+}
+
+TEST(PlayerFolder, aFolderTakesNewFilesWhenAFileCanBeMadeThere)
 {
     QTemporaryDir game;
-    QTemporaryDir data;
-    EXPECT_EQ(choosePlayerFolder(game.path(), data.path()), game.path() + QLatin1Char('/'));
+    EXPECT_TRUE(canCreateFilesIn(game.path()));
     EXPECT_TRUE(QDir(game.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
     // Folders where no user can create a file: a kernel file system, a path through a plain file.
-    EXPECT_EQ(choosePlayerFolder(QStringLiteral("/proc/"), data.path()), data.path() + QLatin1Char('/'));
+    EXPECT_FALSE(canCreateFilesIn(QStringLiteral("/proc/")));
     QFile plain(game.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    EXPECT_EQ(choosePlayerFolder(plain.fileName(), data.path()), data.path() + QLatin1Char('/'));
-    // Without a data folder the game's folder is all there is.
-    EXPECT_EQ(choosePlayerFolder(QStringLiteral("/proc/"), QString()), QStringLiteral("/proc/"));
+    EXPECT_FALSE(canCreateFilesIn(plain.fileName()));
 }
 
 TEST(PlayerFolder, saveIntoAFolderThatCannotBeMadeFailsWithAReason)
@@ -227,24 +247,22 @@ TEST(PlayerFolder, saveIntoAFolderThatCannotBeMadeFailsWithAReason)
     EXPECT_EQ(SessionRig::readFile(dir.filePath(QStringLiteral("a/b/ajouts.frd"))), crlfLines(layoutAddedWords()));
 }
 
-// The game names itself "QUILVANE PELDO" at start; its files then live in the player's data home under
-// that name, as the README tells players.
-TEST(PlayerFolder, dataFolderIsTheGamesNameInThePlayersDataHome)
+// Named like the settings' folder, in the player's data home; earlier versions used the game's name there.
+TEST(PlayerFolder, dataFolderIsNamedLikeTheSettingsFolderInThePlayersDataHome)
 {
     QTemporaryDir home;
     const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    const QString savedName = QCoreApplication::applicationName();
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QCoreApplication::setApplicationName(QStringLiteral("QUILVANE PELDO"));
     QStandardPaths::setTestModeEnabled(false);
     const QString folder = playerDataFolder();
+    const QString oldFolder = oldPlayerDataFolder();
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(savedName);
     if (savedHome.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", savedHome);
-    EXPECT_EQ(folder, home.path() + QStringLiteral("/QUILVANE PELDO/"));
+    EXPECT_EQ(folder, home.path() + QStringLiteral("/QUILVANE/"));
+    EXPECT_EQ(oldFolder, home.path() + QStringLiteral("/QUILVANE PELDO/"));
 }
 
 } // namespace
