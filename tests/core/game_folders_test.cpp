@@ -2,6 +2,7 @@
 // Where the game reads its own files, and where it reads and writes the player's lists: portable or
 // installed, its folder writable or not (root writes in a folder whose permission bits say read-only).
 #include "session/player_files.h"
+#include "support/qstring_printer.h"
 #include "words/app_folder.h"
 
 #include <gtest/gtest.h>
@@ -148,9 +149,8 @@ TEST_P(PlayerLists, areReadFromTheCopyWrittenLastAndSavedByTheLayoutsRule)
     const GameFiles files = findGameFiles();
     ASSERT_EQ(files.layout, c.layout);
     const PlayerFolders folders = playerFolders(files, c.gameFolderWritable, playerDataFolder(), oldPlayerDataFolder());
-    EXPECT_EQ(folders.save.toStdString(), folderOf(c.save).toStdString());
-    const QString read = (c.read == Where::None ? folders.save : folderOf(c.read)) + file;
-    EXPECT_EQ(listToRead(folders, file).toStdString(), read.toStdString());
+    EXPECT_EQ(folders.save, folderOf(c.save));
+    EXPECT_EQ(listToRead(folders, file), (c.read == Where::None ? folders.save : folderOf(c.read)) + file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayerLists, ::testing::ValuesIn(kListCases),

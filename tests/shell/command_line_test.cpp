@@ -2,7 +2,7 @@
 #include "shell/command_line.h"
 #include "words/app_folder.h"
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
