@@ -40,6 +40,7 @@ public:
         if (c == Ctl::ListBox1)
             lastTrace = item; // the trace line is built as in the game; keeping one is enough
     }
+    void setItems(Ctl, const QStringList&) override {}
     void clearItems(Ctl) override {}
     int selectedIndex(Ctl) const override { return -1; }
     void removeItem(Ctl, int) override {}

@@ -102,6 +102,8 @@ public:
     // List boxes. The added-words and results lists insert at their sorted place.
     virtual QStringList items(Ctl c) const = 0;
     virtual void addItem(Ctl c, const QString& item) = 0;
+    // Replaces a list's whole content at once; a sorted list sorts it once (equal entries keep their order).
+    virtual void setItems(Ctl c, const QStringList& items) = 0;
     virtual void clearItems(Ctl c) = 0;
     virtual int selectedIndex(Ctl c) const = 0; // -1 when nothing is selected
     virtual void removeItem(Ctl c, int index) = 0;

@@ -118,13 +118,8 @@ ListFileStatus loadListInto(Controls& controls, Ctl list, const QString& path)
     ListFileContent content = readListFile(path);
     if (content.status != ListFileStatus::Read)
         return content.status;
-    // Sorted first (stably, as the list inserts equal entries after each other), so each entry
-    // goes in at the end instead of shifting the ones already there.
-    std::stable_sort(content.lines.begin(), content.lines.end(),
-                     [](const QString& a, const QString& b) { return compareListEntries(a, b) < 0; });
-    controls.clearItems(list);
-    for (const QString& line : std::as_const(content.lines))
-        controls.addItem(list, line);
+    // The whole list in one go: sorted once, filled once.
+    controls.setItems(list, content.lines);
     return ListFileStatus::Read;
 }
 

@@ -93,8 +93,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     m_ecran = static_cast<PictureBox*>(control(QStringLiteral("Ecran")));
     static_cast<ShadowLabel*>(control(QStringLiteral("RxLabel4")))->setText(versionCaption());
     static_cast<QPlainTextEdit*>(control(QStringLiteral("RichEdit1")))->setPlainText(helpText());
-    for (const QString& word : layoutAddedWords())
-        static_cast<ListBox*>(control(QStringLiteral("ListBox2")))->addEntry(word);
+    static_cast<ListBox*>(control(QStringLiteral("ListBox2")))->setEntries(layoutAddedWords());
     loadPictures();
     createTimers();
     mapControls();

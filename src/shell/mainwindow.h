@@ -67,6 +67,7 @@ public:
     void setInterval(Ctl c, int milliseconds) override;
     QStringList items(Ctl c) const override;
     void addItem(Ctl c, const QString& item) override;
+    void setItems(Ctl c, const QStringList& items) override;
     void clearItems(Ctl c) override;
     int selectedIndex(Ctl c) const override;
     void removeItem(Ctl c, int index) override;

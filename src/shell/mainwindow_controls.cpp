@@ -190,10 +190,18 @@ void TForm1::addItem(Ctl c, const QString& item)
         wrongKind(c, "addItem");
 }
 
+void TForm1::setItems(Ctl c, const QStringList& items)
+{
+    if (auto* list = dynamic_cast<ListBox*>(widget(c)))
+        list->setEntries(items);
+    else
+        wrongKind(c, "setItems");
+}
+
 void TForm1::clearItems(Ctl c)
 {
     if (auto* list = dynamic_cast<ListBox*>(widget(c)))
-        list->clear();
+        list->clearEntries();
     else
         wrongKind(c, "clearItems");
 }
@@ -203,21 +211,15 @@ int TForm1::selectedIndex(Ctl c) const
     auto* list = dynamic_cast<ListBox*>(widget(c));
     if (!list)
         wrongKind(c, "selectedIndex");
-    if (!list || list->selectedItems().isEmpty())
-        return -1;
-    return list->row(list->selectedItems().constFirst());
+    return list ? list->selectedRow() : -1;
 }
 
 void TForm1::removeItem(Ctl c, int index)
 {
-    auto* list = dynamic_cast<ListBox*>(widget(c));
-    if (!list)
-        return wrongKind(c, "removeItem");
-    if (index < 0 || index >= list->count())
-        return;
-    std::unique_ptr<QListWidgetItem> removed(list->takeItem(index));
-    // Like the desktop's list box, nothing is selected after a deletion.
-    list->setCurrentRow(-1);
+    if (auto* list = dynamic_cast<ListBox*>(widget(c)))
+        list->removeEntry(index);
+    else
+        wrongKind(c, "removeItem");
 }
 
 void TForm1::refreshBoard()

@@ -3,29 +3,85 @@
 
 #include "words/sorted_list.h"
 
+#include <QSize>
+#include <QStringListModel>
+
 namespace peldo {
 
+// The entries as one list of texts: taking the whole list out or putting it in is a single copy, never
+// one row at a time.
+class ListBoxModel : public QStringListModel {
+public:
+    ListBoxModel(int itemHeight, QObject* parent) : QStringListModel(parent), m_itemHeight(itemHeight) {}
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::SizeHintRole)
+            return QSize(0, m_itemHeight);
+        return QStringListModel::data(index, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    }
+
+private:
+    int m_itemHeight;
+};
+
 ListBox::ListBox(bool sorted, int itemHeight, QWidget* parent)
-    : QListWidget(parent), m_sorted(sorted), m_itemHeight(itemHeight)
+    : QListView(parent), m_sorted(sorted), m_model(new ListBoxModel(itemHeight, this))
 {
+    setModel(m_model);
     setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int ListBox::count() const
+{
+    return m_model->rowCount();
 }
 
 QStringList ListBox::entries() const
 {
-    QStringList list;
-    list.reserve(count());
-    for (int row = 0; row < count(); ++row)
-        list.append(item(row)->text());
-    return list;
+    return m_model->stringList();
 }
 
 void ListBox::addEntry(const QString& entry)
 {
-    auto* row = new QListWidgetItem(entry);
-    row->setSizeHint(QSize(0, m_itemHeight));
-    insertItem(m_sorted ? int(sortedInsertIndex(entries(), entry)) : count(), row);
+    const int row = m_sorted ? int(sortedInsertIndex(m_model->stringList(), entry)) : count();
+    m_model->insertRows(row, 1);
+    m_model->setData(m_model->index(row), entry);
+}
+
+void ListBox::setEntries(QStringList entries)
+{
+    if (m_sorted)
+        sortListEntries(entries);
+    m_model->setStringList(entries);
+}
+
+int ListBox::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+void ListBox::selectRow(int row)
+{
+    setCurrentIndex(m_model->index(row));
+}
+
+void ListBox::removeEntry(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_model->removeRows(row, 1);
+    // Like the desktop's list box, nothing is selected after a deletion.
+    clearSelection();
+    setCurrentIndex(QModelIndex());
 }
 
 } // namespace peldo

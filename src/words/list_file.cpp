@@ -9,11 +9,17 @@
 
 namespace peldo {
 
-QStringList splitListText(QByteArrayView bytes)
+QStringList splitListText(QByteArrayView text)
 {
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes = bytes.first(nul);
+    // A NUL byte is no character of an entry: a block of zeros left by a crash or a bad disk is skipped,
+    // and every entry after it is kept, so the next save writes it back.
+    QByteArray withoutNul;
+    QByteArrayView bytes = text;
+    if (text.contains('\0')) {
+        withoutNul = text.toByteArray();
+        withoutNul.removeIf([](char c) { return c == '\0'; });
+        bytes = withoutNul;
+    }
     QStringList lines;
     qsizetype start = 0;
     qsizetype i = 0;

@@ -17,7 +17,7 @@ struct ListFileContent {
     QStringList lines;
 };
 
-// Lines split at CR, LF or CR LF; a NUL byte ends the text; an empty line is an empty entry;
+// Lines split at CR, LF or CR LF; NUL bytes are skipped; an empty line is an empty entry;
 // a last line without an end is an entry.
 QStringList splitListText(QByteArrayView bytes);
 QByteArray joinListText(const QStringList& lines, int* replaced = nullptr);

@@ -1,20 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/sorted_list.h"
 
-#include <QCollator>
+#include <unicode/ucol.h>
 
 #include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <vector>
 
 namespace peldo {
 namespace {
 
-const QCollator& listCollator()
+// French order at the accent level: letter case is ignored, accents tell equal letters apart.
+// Comparisons and sort keys come from this one collator, so both always agree.
+class ListCollator {
+public:
+    ListCollator()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_collator = ucol_open("fr_FR", &status);
+        if (U_FAILURE(status)) {
+            ucol_close(m_collator);
+            m_collator = nullptr;
+            return;
+        }
+        ucol_setAttribute(m_collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setStrength(m_collator, UCOL_SECONDARY);
+    }
+    ~ListCollator() { ucol_close(m_collator); }
+    ListCollator(const ListCollator&) = delete;
+    ListCollator& operator=(const ListCollator&) = delete;
+
+    bool isOpen() const { return m_collator != nullptr; }
+
+    int compare(const QString& a, const QString& b) const
+    {
+        if (!m_collator)
+            return QString::compare(a, b, Qt::CaseInsensitive);
+        return ucol_strcoll(m_collator, chars(a), int32_t(a.size()), chars(b), int32_t(b.size()));
+    }
+
+    // Appends the entry's sort key, ended by its NUL, to `keys`.
+    void appendKey(const QString& entry, std::string& keys) const
+    {
+        const std::size_t at = keys.size();
+        keys.resize(at + 64);
+        int32_t length = ucol_getSortKey(m_collator, chars(entry), int32_t(entry.size()),
+                                         reinterpret_cast<uint8_t*>(keys.data() + at), 64);
+        if (length > 64) {
+            keys.resize(at + std::size_t(length));
+            length = ucol_getSortKey(m_collator, chars(entry), int32_t(entry.size()),
+                                     reinterpret_cast<uint8_t*>(keys.data() + at), length);
+        }
+        keys.resize(at + std::size_t(std::max(length, 1)));
+        keys.back() = '\0';
+    }
+
+private:
+    static const UChar* chars(const QString& s) { return reinterpret_cast<const UChar*>(s.utf16()); }
+
+    UCollator* m_collator = nullptr;
+};
+
+const ListCollator& listCollator()
 {
-    static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
+    static const ListCollator collator;
     return collator;
 }
 
@@ -30,6 +81,34 @@ qsizetype sortedInsertIndex(const QStringList& entries, const QString& entry)
     const auto at = std::upper_bound(entries.begin(), entries.end(), entry,
                                      [](const QString& x, const QString& y) { return compareListEntries(x, y) < 0; });
     return at - entries.begin();
+}
+
+void sortListEntries(QStringList& entries)
+{
+    const ListCollator& collator = listCollator();
+    if (!collator.isOpen()) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const QString& a, const QString& b) { return compareListEntries(a, b) < 0; });
+        return;
+    }
+    std::string keys;
+    std::vector<std::size_t> keyStart;
+    keyStart.reserve(std::size_t(entries.size()));
+    for (const QString& entry : std::as_const(entries)) {
+        keyStart.push_back(keys.size());
+        collator.appendKey(entry, keys);
+    }
+    std::vector<qsizetype> order(std::size_t(entries.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    const char* base = keys.data();
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return std::strcmp(base + keyStart[std::size_t(a)], base + keyStart[std::size_t(b)]) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(entries.size());
+    for (qsizetype index : order)
+        sorted.append(std::move(entries[index]));
+    entries = std::move(sorted);
 }
 
 } // namespace peldo

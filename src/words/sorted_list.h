@@ -13,4 +13,8 @@ int compareListEntries(const QString& a, const QString& b);
 // Where a new entry goes: after every entry that does not sort after it, so equal entries keep their arrival order.
 qsizetype sortedInsertIndex(const QStringList& entries, const QString& entry);
 
+// Puts a whole list in that order at once (equal entries keep their order): one sort key per entry, then
+// one sort, so a list of a hundred thousand entries takes a few tens of milliseconds.
+void sortListEntries(QStringList& entries);
+
 } // namespace peldo

@@ -83,6 +83,14 @@ void FakeControls::addItem(Ctl c, const QString& item)
         list.append(item);
 }
 
+void FakeControls::setItems(Ctl c, const QStringList& items)
+{
+    QStringList list = items;
+    if (c == Ctl::ListBox2 || c == Ctl::ListBox3)
+        sortListEntries(list);
+    m_items[c] = list;
+}
+
 void FakeControls::removeItem(Ctl c, int index)
 {
     QStringList& list = m_items[c];

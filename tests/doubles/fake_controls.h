@@ -33,6 +33,7 @@ public:
     void setInterval(Ctl c, int ms) override { m_interval[c] = ms; }
     QStringList items(Ctl c) const override { return m_items.value(c); }
     void addItem(Ctl c, const QString& item) override;
+    void setItems(Ctl c, const QStringList& items) override;
     void clearItems(Ctl c) override { m_items[c].clear(); }
     int selectedIndex(Ctl c) const override { return m_selected.value(c, -1); }
     void removeItem(Ctl c, int index) override;

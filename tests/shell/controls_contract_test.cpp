@@ -5,10 +5,11 @@
 #include "support/qstring_printer.h"
 
 #include "doubles/fake_controls.h"
+#include "shell/sorted_list_box.h"
+#include "words/sorted_list.h"
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 
 namespace peldo::testing {
 namespace {
@@ -21,7 +22,7 @@ struct OnTheDouble {
 
 struct OnTheWindow {
     Controls& controls() { return rig.form; }
-    void select(Ctl list, int row) { rig.get<QListWidget>(controlName(list))->setCurrentRow(row); }
+    void select(Ctl list, int row) { rig.get<ListBox>(controlName(list))->selectRow(row); }
     FormRig rig;
 };
 
@@ -171,6 +172,23 @@ TYPED_TEST(ControlsContract, sortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
     EXPECT_EQ(c.selectedIndex(Ctl::ListBox3), -1);
     c.clearItems(Ctl::ListBox3);
     EXPECT_TRUE(c.items(Ctl::ListBox3).isEmpty());
+}
+
+// A whole list put in at once (a list file at start-up) comes out in the order one-by-one insertion gives:
+// sorted ignoring case, equal entries in their arrival order; the trace list keeps its order.
+TYPED_TEST(ControlsContract, aWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt)
+{
+    Controls& c = this->c;
+    const QStringList entries = {"TERRE", "", "abri", "ARBRE", QStringLiteral("Été"), "arbre", "ete", "bol", ""};
+    c.setItems(Ctl::ListBox2, entries);
+    QStringList oneByOne;
+    for (const QString& entry : entries)
+        oneByOne.insert(sortedInsertIndex(oneByOne, entry), entry);
+    EXPECT_EQ(c.items(Ctl::ListBox2), oneByOne);
+    EXPECT_EQ(c.items(Ctl::ListBox2), (QStringList{"", "", "abri", "ARBRE", "arbre", "bol", "ete", QStringLiteral("Été"),
+                                                   "TERRE"}));
+    c.setItems(Ctl::ListBox1, {"2B", "1A"});
+    EXPECT_EQ(c.items(Ctl::ListBox1), (QStringList{"2B", "1A"}));
 }
 
 } // namespace
