@@ -45,9 +45,22 @@ void Engine::horlogeTimer()
     // The solution of the grid in play is revealed in the seventh row; with no grid in play there is none.
     if (e.longueur == 0)
         return;
+    // Letters typed meanwhile leave the entry row first, as on a word's time-out: none is left to erase later.
+    clearTypedLetters();
     e.ligne = kSolutionRow;
     ecrit(e.motcherche);
     e.solution = true;
+}
+
+void Engine::clearTypedLetters()
+{
+    EtatJeu& e = m_etat;
+    m_board.setBrushColor(e.couleurfond);
+    for (int i = 1; i <= e.longueur; ++i)
+        m_board.drawText(setLetterPosition(e.gauche, i, kEntryRow), " ");
+    m_controls.refreshBoard();
+    e.nbtapees = 0;
+    e.saisie.clear();
 }
 
 void Engine::Timer2Timer()
@@ -69,12 +82,7 @@ void Engine::Timer2Timer()
         return;
 
     // Time out: the letters typed so far are erased.
-    m_board.setBrushColor(e.couleurfond);
-    for (int i = 1; i <= e.longueur; ++i)
-        m_board.drawText(setLetterPosition(e.gauche, i, kEntryRow), " ");
-    c.refreshBoard();
-    e.nbtapees = 0;
-    e.saisie.clear();
+    clearTypedLetters();
     e.tempsmot = c.value(Ctl::SpinEdit3);
     c.setPosition(Ctl::tps, e.tempsmot);
 

@@ -17,8 +17,10 @@ void Engine::GradBtn7Click()
 void Engine::GradBtn6Click()
 {
     const int selected = m_controls.selectedIndex(Ctl::ListBox2);
-    if (selected >= 0)
-        m_controls.removeItem(Ctl::ListBox2, selected);
+    if (selected < 0)
+        return;
+    m_controls.removeItem(Ctl::ListBox2, selected);
+    listChanged(Ctl::ListBox2);
 }
 
 } // namespace peldo

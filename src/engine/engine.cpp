@@ -13,6 +13,12 @@ bool Engine::gameRunning() const
     return m_controls.text(Ctl::button1) != QLatin1String(kStartCaption);
 }
 
+void Engine::listChanged(Ctl list)
+{
+    if (m_listKeeper)
+        m_listKeeper->listChanged(list);
+}
+
 void Engine::joueson(int cue, bool wait)
 {
     // The switch is read at every call: a change applies from the next cue on.

@@ -3,6 +3,7 @@
 
 #include "engine/controls.h"
 #include "engine/etatjeu.h"
+#include "engine/list_keeper.h"
 #include "engine/platform.h"
 #include "grid/board.h"
 #include "sound/cue_player.h"
@@ -33,10 +34,13 @@ public:
     Board& board() { return m_board; }
     Controls& controls() { return m_controls; }
     Platform& platform() { return m_platform; }
+    // Who is told when a player's list changes; nobody until one is set.
+    void setListKeeper(ListKeeper* keeper) { m_listKeeper = keeper; }
 
     // engine.cpp
     bool gameRunning() const; // the start button reads "Stopper"
     void joueson(int cue, bool wait);
+    void listChanged(Ctl list);
 
     // word_store.cpp
     void chargemots(const QString& name, int length);
@@ -83,9 +87,13 @@ public:
     void GradBtn5Click();  // "Ok" of the dictionary panel
 
 private:
+    // clocks.cpp: the letters typed so far leave the entry row.
+    void clearTypedLetters();
+
     Controls& m_controls;
     Platform& m_platform;
     CuePlayer& m_cues;
+    ListKeeper* m_listKeeper = nullptr;
     EtatJeu m_etat;
     Board m_board;
     // A proposal is being submitted (the add-word question may be open): the clocks hold back meanwhile.

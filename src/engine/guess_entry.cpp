@@ -81,6 +81,7 @@ void Engine::ecrit(const QByteArray& submitted)
     if (!found && wordLike && m_controls.isChecked(Ctl::CheckBox2) && first == letterAt(e.motcherche, 1) &&
         m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez vous l'ajouter ?"))) {
         m_controls.addItem(Ctl::ListBox2, text);
+        listChanged(Ctl::ListBox2);
         found = true;
     }
 

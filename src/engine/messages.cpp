@@ -11,6 +11,8 @@ void Engine::alert(bool record, const QString& text)
     if (record)
         m_controls.addItem(Ctl::ListBox3, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
     m_controls.setVisible(Ctl::qvlPanel1, true);
+    if (record)
+        listChanged(Ctl::ListBox3);
 }
 
 void Engine::GradBtn3Click()
@@ -25,8 +27,10 @@ void Engine::GradBtn3Click()
 void Engine::GradBtn10Click()
 {
     const int selected = m_controls.selectedIndex(Ctl::ListBox3);
-    if (selected >= 0)
-        m_controls.removeItem(Ctl::ListBox3, selected);
+    if (selected < 0)
+        return;
+    m_controls.removeItem(Ctl::ListBox3, selected);
+    listChanged(Ctl::ListBox3);
 }
 
 } // namespace peldo

@@ -28,8 +28,9 @@ void Engine::Timer1Timer()
 {
     EtatJeu& e = m_etat;
     const int L = e.longueur;
-    if (L < kMinWordLength || L > kMaxWordLength || e.ligne < 1 || e.ligne > kSolutionRow) {
-        // No grid row to reveal: a stray tick must neither paint outside the grid nor end a grid twice.
+    if (L < kMinWordLength || L > kMaxWordLength || e.ligne < 1 || e.ligne > kSolutionRow || e.colonne > L) {
+        // No grid row to reveal, or the row has ended: a stray tick must neither paint outside the grid nor
+        // end a row or a grid twice.
         m_controls.setEnabled(Ctl::Timer1, false);
         return;
     }

@@ -29,6 +29,11 @@ const QImage& Background::picture()
 
 namespace {
 
+// Far above the board's 1000 x 750: a declared size past it is refused before anything is allocated for it.
+constexpr JDIMENSION kMaxSide = kMaxBackgroundSide;
+// What libjpeg may take for its own buffers (a progressive file keeps every coefficient of the picture).
+constexpr long kDecoderMemory = 96L * 1024 * 1024;
+
 struct ErrorTrap {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
@@ -54,15 +59,17 @@ bool decodeInto(const QByteArray& bytes, QImage* image)
         return false;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kDecoderMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian machines
-    jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > 16384 || info.output_height > 16384) {
+    // The size the file declares, checked before the decoder sets up its buffers for it.
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide || info.image_height > kMaxSide) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32 on little-endian machines
+    jpeg_start_decompress(&info);
     *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image->isNull()) {
         jpeg_destroy_decompress(&info);

@@ -24,7 +24,11 @@ private:
     std::optional<QImage> m_decoded;
 };
 
-// Decodes a JPEG with libjpeg into a 32-bit RGB image; a null image on any error.
+// The largest side a background picture may declare.
+inline constexpr int kMaxBackgroundSide = 4096;
+
+// Decodes a JPEG with libjpeg into a 32-bit RGB image; a null image on any error, or when the file declares
+// a side of more than kMaxBackgroundSide pixels (refused before any memory is taken for the picture).
 QImage decodeJpeg(const QByteArray& bytes);
 
 } // namespace peldo

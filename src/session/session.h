@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/controls.h"
+#include "engine/list_keeper.h"
 #include "words/list_file.h"
 
 #include <QString>
@@ -28,8 +29,8 @@ inline constexpr char kQuitQuestion[] = "Etes vous sur de vouloir quiter le jeu 
 inline constexpr qint64 kMaxBackgroundBytes = 64 * 1024 * 1024;
 
 // The run from the first activation of the window to its close: settings, the needed files,
-// the player's two lists and where they live.
-class Session {
+// the player's two lists and where they live. Each list is saved as soon as it changes, and again at the close.
+class Session : private ListKeeper {
 public:
     enum class Stage {
         Created, // the window exists, start-up has not run
@@ -58,6 +59,8 @@ private:
         QString readFrom{}; // the copy read at start-up
     };
 
+    void listChanged(Ctl list) override;
+    bool saveListNow(const PlayerList& list, QString* problem);
     bool readBackground(const QString& path);
     void loadPlayerLists();
     void savePlayerLists(QStringList& problems);

@@ -6,23 +6,31 @@
 namespace peldo {
 namespace {
 
-// The stored text cut at its first NUL; nothing when absent or not stored as text.
+// The stored text cut at its first NUL; nothing when absent or not stored as text. An INI file reads a bare
+// text holding commas ("ALICE, BOB") as a list of its pieces: that is still one text, joined back.
 std::optional<QString> storedText(const SettingsStore& store, const char* name)
 {
     const QVariant value = store.value(QLatin1String(name));
-    if (!value.isValid() || value.typeId() != QMetaType::QString)
+    QString text;
+    if (value.typeId() == QMetaType::QString)
+        text = value.toString();
+    else if (value.typeId() == QMetaType::QStringList)
+        text = value.toStringList().join(QStringLiteral(", "));
+    else
         return std::nullopt;
-    QString text = value.toString();
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
     return text;
 }
 
+// A stored name follows the rules of a typed one: upper case, at most kMaxNameLength characters, and no
+// control character (a line break in a name would split the result line that records it).
 QString readName(const SettingsStore& store, const char* name, const char* fallback)
 {
-    // The name fields are upper-case fields: a stored name shows, and is saved again, in upper case.
-    return storedText(store, name).value_or(QLatin1String(fallback)).toUpper();
+    QString text = storedText(store, name).value_or(QLatin1String(fallback));
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text.toUpper().left(kMaxNameLength);
 }
 
 bool readSwitch(const SettingsStore& store, const char* name, bool fallback)

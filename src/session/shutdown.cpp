@@ -39,27 +39,50 @@ void Session::FormClose()
         m_engine.platform().message(problems.join(QLatin1Char('\n')));
 }
 
-// A run whose needed files were all there and whose background could be shown. When the background
-// cannot be decoded the first grid ends the program with its message; that run never writes the lists.
+// A run whose needed files were all there. The lists were read correctly even when the background turns out
+// not to decode, so they are saved then too; the picture itself is never decoded here.
 bool Session::isNormalRun()
 {
-    return m_stage == Stage::Running && !m_engine.etat().imagefond.picture().isNull();
+    return m_stage == Stage::Running;
 }
 
 void Session::savePlayerLists(QStringList& problems)
 {
     for (const PlayerList& list : m_lists) {
-        const QString path = m_playerFolder + QLatin1String(list.fileName);
-        if (list.status == ListFileStatus::Unreadable) {
-            problems.append(QStringLiteral("Le fichier \"%1\" n'a pas pu être lu au démarrage : il est laissé tel "
-                                           "quel et les changements de cette partie n'y sont pas enregistrés.")
-                                .arg(list.readFrom));
-            continue;
-        }
-        QString error;
-        if (!saveList(m_engine.controls(), list.control, path, &error))
-            problems.append(QStringLiteral("Impossible d'enregistrer le fichier \"%1\" (%2).").arg(path, error));
+        QString problem;
+        if (!saveListNow(list, &problem))
+            problems.append(problem);
     }
+}
+
+// Saving as the game goes: a list is written as soon as it changes. A failure is not shown in the middle of
+// a game; the next change and the close write the list again, and the close tells what still fails.
+void Session::listChanged(Ctl control)
+{
+    if (m_stage != Stage::Running)
+        return;
+    for (const PlayerList& list : m_lists)
+        if (list.control == control)
+            saveListNow(list, nullptr);
+}
+
+// A file that could not be read at start-up is never overwritten: it may hold what the list does not.
+bool Session::saveListNow(const PlayerList& list, QString* problem)
+{
+    const QString path = m_playerFolder + QLatin1String(list.fileName);
+    QString error;
+    if (list.status == ListFileStatus::Unreadable) {
+        if (problem)
+            *problem = QStringLiteral("Le fichier \"%1\" n'a pas pu être lu au démarrage : il est laissé tel "
+                                      "quel et les changements de cette partie n'y sont pas enregistrés.")
+                           .arg(list.readFrom);
+        return false;
+    }
+    if (saveList(m_engine.controls(), list.control, path, &error))
+        return true;
+    if (problem)
+        *problem = QStringLiteral("Impossible d'enregistrer le fichier \"%1\" (%2).").arg(path, error);
+    return false;
 }
 
 } // namespace peldo

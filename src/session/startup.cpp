@@ -35,6 +35,7 @@ Session::Session(Engine& engine, SessionWindow& window, SettingsStore& settings)
     : m_engine(engine), m_window(window), m_settings(settings),
       m_lists{{Ctl::ListBox2, kAddedWordsFile}, {Ctl::ListBox3, kResultsFile}}
 {
+    m_engine.setListKeeper(this);
 }
 
 void Session::FormActivate()

@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
         return *status;
 
     QApplication app(argc, argv);
+    peldo::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("QUILVANE PELDO"));
     QApplication::setApplicationDisplayName(QStringLiteral("QUILVANE PELDO"));
     // The launcher's name: the desktop shows the window under the launcher's icon.

@@ -22,6 +22,11 @@ extern "C" void forwardSignal(int)
 
 } // namespace
 
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void closeOnTerminationSignals(QWidget& window)
 {
     if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)

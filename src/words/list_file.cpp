@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace peldo {
 
 QStringList splitListText(QByteArrayView text)
@@ -67,15 +69,45 @@ ListFileContent readListFile(const QString& path)
     return {ListFileStatus::Read, splitListText(bytes)};
 }
 
+QString writeFailureCause(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("disque plein");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission refusée");
+    case EROFS:
+        return QStringLiteral("disque en lecture seule");
+    case EFBIG:
+        return QStringLiteral("fichier trop volumineux");
+    default:
+        return {};
+    }
+}
+
 bool writeListFile(const QString& path, const QStringList& lines, QString* error)
 {
     QSaveFile file(path);
     const QByteArray bytes = joinListText(lines);
+    // The error number of the first step that fails, read before anything else can change it.
+    int failure = 0;
+    auto step = [&failure](bool done) {
+        if (!done && failure == 0)
+            failure = errno;
+        return done;
+    };
+    errno = 0;
     // flush() before commit(): a buffered tail that fails to reach the disk must fail the write, not the old file.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    if (step(file.open(QIODevice::WriteOnly)) && step(file.write(bytes) == bytes.size()) && step(file.flush()) &&
+        step(file.commit()))
         return true;
-    if (error)
-        *error = file.errorString();
+    if (error) {
+        *error = writeFailureCause(failure);
+        if (error->isEmpty())
+            *error = file.errorString();
+    }
     file.cancelWriting();
     return false;
 }

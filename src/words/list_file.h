@@ -24,6 +24,10 @@ QByteArray joinListText(const QStringList& lines, int* replaced = nullptr);
 
 ListFileContent readListFile(const QString& path);
 
+// The usual causes of a failed write, named for the player ("disque plein", "permission refusée",
+// "fichier trop volumineux"...); empty for an error number that is none of them.
+QString writeFailureCause(int errorNumber);
+
 // Every entry followed by CR LF. Written to a temporary file in the same folder and renamed over
 // the old one, so a failure leaves the previous file as it was. On failure `error` says why.
 bool writeListFile(const QString& path, const QStringList& lines, QString* error = nullptr);

@@ -141,11 +141,16 @@ private:
             }
             if (m_part == Part::RestOfLine)
                 continue;
-            m_word[m_filled++] = char(std::uint8_t(byte - decalage));
+            const char letter = char(std::uint8_t(byte - decalage));
+            m_word[m_filled++] = letter;
+            m_lettersOnly = m_lettersOnly && letter >= 'A' && letter <= 'Z';
             if (m_filled == len) {
-                m_table.append(QByteArrayView(m_word, qsizetype(len)));
+                // A slot that is not all letters "A".."Z" is no word anyone can type: it is neither stored nor counted.
+                if (m_lettersOnly)
+                    m_table.append(QByteArrayView(m_word, qsizetype(len)));
                 m_compteur = m_table.stored();
                 m_filled = 0;
+                m_lettersOnly = true;
                 if (m_table.isFull())
                     m_part = Part::RestOfLine; // words past the capacity are not stored
             }
@@ -166,6 +171,7 @@ private:
     std::size_t m_filled = 0;
     Part m_part = Part::Words;
     PoolLineParser m_pool;
+    bool m_lettersOnly = true;
 };
 
 DictionaryLoad loadDictionaryFile(const QString& path, WordTable& table, int& compteur)

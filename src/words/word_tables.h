@@ -64,7 +64,8 @@ private:
 enum class DictionaryLoad { Loaded, Missing, Unreadable };
 
 // Loads the first line of a dictionary file into `table` (which is emptied first) and sets `compteur`
-// to the number of words stored. Stops at the table's capacity. After the CR that ends the first line, an
+// to the number of words stored. A slot whose letters are not all "A".."Z" after the shift is skipped (neither
+// stored nor counted). Stops at the table's capacity. After the CR that ends the first line, an
 // optional LF and then a line of decimal digits (ended by CR, LF, byte 26 or the end of the file) give the
 // table's pool; anything else leaves the pool at 0. A missing file leaves everything as it was; a file that
 // cannot be opened or read stores nothing and leaves `compteur` at 0.

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 
 namespace peldo {
 namespace {
@@ -93,7 +95,19 @@ TEST_P(ListFileWriteFailure, keepsWhatWasThereAndSaysWhy)
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
+    if (GetParam() == testing::BrokenWrite::RunsOutOfRoom)
+        EXPECT_EQ(error, QStringLiteral("fichier trop volumineux"));
     EXPECT_EQ(testing::folderContent(dir.path()), before);
+}
+
+TEST(ListFile, theUsualCausesOfAFailedWriteAreNamed)
+{
+    EXPECT_EQ(writeFailureCause(ENOSPC), QStringLiteral("disque plein"));
+    EXPECT_EQ(writeFailureCause(EDQUOT), QStringLiteral("disque plein"));
+    EXPECT_EQ(writeFailureCause(EACCES), QStringLiteral("permission refusée"));
+    EXPECT_EQ(writeFailureCause(EROFS), QStringLiteral("disque en lecture seule"));
+    EXPECT_EQ(writeFailureCause(EFBIG), QStringLiteral("fichier trop volumineux"));
+    EXPECT_EQ(writeFailureCause(0), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ListFileWriteFailure, ::testing::ValuesIn(testing::kBrokenWrites),

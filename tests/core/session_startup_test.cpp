@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         AddedWordsCase{"emptyFileGivesAnEmptyList", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A background that cannot be decoded shows at the first clear of the board, not at start-up; that run
-// then ends without writing the player's lists, whether the close follows the message or comes first.
+// A background that cannot be decoded shows at the first clear of the board, not at start-up; the lists
+// were read correctly, so the close saves them, whether it follows the message or comes first.
 class SessionBadBackground : public ::testing::TestWithParam<bool> {};
 
-TEST_P(SessionBadBackground, endsAtTheFirstClearAndWritesNoList)
+TEST_P(SessionBadBackground, endsAtTheFirstClearAndStillSavesTheLists)
 {
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("G.frd"), SessionRig::backgroundJpeg().left(200));
@@ -167,8 +167,8 @@ TEST_P(SessionBadBackground, endsAtTheFirstClearAndWritesNoList)
     }
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
     EXPECT_EQ(rig.settings.flushes, 1);
-    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\n");
-    EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
+    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\nTERRE\r\n");
+    EXPECT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SessionBadBackground, ::testing::Bool(),

@@ -61,14 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"soundEmptyIsOn", kAbsent, kAbsent, QString(""), kOne, kTwo, true},
         ReadCase{"soundZeroBeforeNulIsOff", kAbsent, kAbsent, QString::fromLatin1("0\0" "9", 3), kOne, kTwo, false},
         ReadCase{"emptyNameStaysEmpty", QString(""), kAbsent, kAbsent, "", kTwo, true},
-        ReadCase{"longLowerCaseNameShownWholeInUpperCase", kAbsent, QStringLiteral("abcdefghijklmnopqrst"), kAbsent,
-                 kOne, "ABCDEFGHIJKLMNOPQRST", true},
+        ReadCase{"longLowerCaseNameCutToFifteenInUpperCase", kAbsent, QStringLiteral("abcdefghijklmnopqrst"), kAbsent,
+                 kOne, "ABCDEFGHIJKLMNO", true},
+        ReadCase{"lineBreakAndOtherControlsLeftOut", QString::fromUtf8("LIGNE1\r\nLIGNE2"),
+                 QString::fromUtf8("A\tB\x7f" "C\u0085D"), kAbsent, "LIGNE1LIGNE2", "ABCD", true},
+        ReadCase{"controlsLeftOutBeforeTheCut", QStringLiteral("\n\n\n\n\n\nabcdefghijklmnopq"), kAbsent, kAbsent,
+                 "ABCDEFGHIJKLMNO", kTwo, true},
         ReadCase{"accentedNameInUpperCase", QString::fromUtf8("émile"), kAbsent, kAbsent, QString::fromUtf8("ÉMILE"),
                  kTwo, true},
         ReadCase{"nameCutAtItsFirstNul", QString::fromLatin1("PAUL\0XY", 7), kAbsent, kAbsent, "PAUL", kTwo, true},
-        // A value of another type (a number, a list, bytes) counts as absent.
+        // A text split at its commas by the store is one name.
+        ReadCase{"nameWithACommaIsOneName", kAbsent, QStringList{"ALICE", "bob"}, kAbsent, kOne, "ALICE, BOB", true},
+        // A value of another type (a number, bytes) counts as absent.
         ReadCase{"numberNameIsAbsent", QVariant(12), kAbsent, kAbsent, kOne, kTwo, true},
-        ReadCase{"listNameIsAbsent", kAbsent, QStringList{"A", "B"}, kAbsent, kOne, kTwo, true},
         ReadCase{"numberSoundIsAbsent", kAbsent, kAbsent, QVariant(0), kOne, kTwo, true},
         ReadCase{"bytesSoundIsAbsent", kAbsent, kAbsent, QByteArray("0"), kOne, kTwo, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -90,14 +95,14 @@ TEST(SettingsWrite, writesTheThreeFieldsAsTextInOrder)
     }
 }
 
-TEST(SettingsWrite, aNameReadInLowerCaseGoesBackInUpperCase)
+TEST(SettingsWrite, aLongNameReadInLowerCaseGoesBackCutInUpperCase)
 {
     FakeSettingsStore store;
     store.values[QStringLiteral("NOM2")] = QStringLiteral("abcdefghijklmnopqrst");
     FakeControls controls;
     iniread(controls, store);
     ASSERT_TRUE(inisauve(controls, store));
-    EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QStringLiteral("ABCDEFGHIJKLMNO"));
 }
 
 TEST(SettingsWrite, reportsAStoreThatCannotBeWritten)

@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"trailingBytesOfAShortGroupAreDropped", "ARBRETERRE" "ABC", 5, {"ARBRE", "TERRE"}},
         LoadCase{"onlyTheFirstLineCounts", "ARBRE\r\nTERRE", 5, {"ARBRE"}},
-        LoadCase{"lineFeedIsData", "ARBR\nTERRE", 5, {QStringLiteral("ARBR\u00a6"), "TERRE"}},
+        LoadCase{"lineFeedIsDataAndItsSlotIsSkipped", "ARBR\nTERRE", 5, {"TERRE"}},
+        // Only slots of letters "A".."Z" are words: the others are neither stored nor counted.
+        LoadCase{"lowerCaseSlotsAreSkipped", "arbreTERREterre", 5, {"TERRE"}},
+        LoadCase{"slotsWithADigitOrAnAccentAreSkipped", "ARB3ETERRE\xc9TAPE", 5, {"TERRE"}},
+        LoadCase{"lowerCaseFileCountsAsEmpty", "arbreterre", 5, {}},
         LoadCase{"byte26EndsTheText", "ARBRETER\x1aRE", 5, {"ARBRE"}},
         LoadCase{"emptyFileLoadsNothing", "", 5, {}},
         LoadCase{"aWordTwiceIsStoredTwice", "ARBREARBRE", 5, {"ARBRE", "ARBRE"}},

@@ -66,7 +66,8 @@ TEST(QtSettingsStore, valuesOfAnotherTypeCountAsAbsent)
     const QtSettingsStore store(path);
     iniread(controls, store);
     EXPECT_EQ(controls.text(Ctl::Edit1), QStringLiteral("JOUEUR 1"));
-    EXPECT_EQ(controls.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
+    // A bare text with a comma is one name, not a list.
+    EXPECT_EQ(controls.text(Ctl::Edit2), QStringLiteral("ANNE, PAUL"));
     EXPECT_TRUE(controls.isChecked(Ctl::CheckBox4));
 
     writeText(path, "[QVLPELDO]\nNOM1=\nNOM2=anne\nSon=0\n");
@@ -75,6 +76,18 @@ TEST(QtSettingsStore, valuesOfAnotherTypeCountAsAbsent)
     EXPECT_EQ(controls.text(Ctl::Edit1), QString());
     EXPECT_EQ(controls.text(Ctl::Edit2), QStringLiteral("ANNE"));
     EXPECT_FALSE(controls.isChecked(Ctl::CheckBox4));
+}
+
+// A name holding a line break, written by hand: read as one name without it, so a result stays one line.
+TEST(QtSettingsStore, nameWithALineBreakIsReadAsOneLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("QVLPELDO.ini"));
+    writeText(path, "[QVLPELDO]\nNOM1=\"LIGNE1\\r\\nLIGNE2\"\n");
+    FakeControls controls;
+    const QtSettingsStore store(path);
+    iniread(controls, store);
+    EXPECT_EQ(controls.text(Ctl::Edit1), QStringLiteral("LIGNE1LIGNE2"));
 }
 
 TEST(QtSettingsStore, malformedFileIsReplacedAtTheNextSave)
