@@ -95,8 +95,9 @@ TEST_P(ListFileWriteFailure, keepsWhatWasThereAndSaysWhy)
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
-    if (GetParam() == testing::BrokenWrite::RunsOutOfRoom)
+    if (GetParam() == testing::BrokenWrite::RunsOutOfRoom) {
         EXPECT_EQ(error, QStringLiteral("fichier trop volumineux"));
+    }
     EXPECT_EQ(testing::folderContent(dir.path()), before);
 }
 
