@@ -18,14 +18,14 @@ namespace peldo {
     X(button1) X(GradBtn1) X(GradBtn9)                                                                          \
     X(nom1) X(nom2) X(S1) X(S2)                                                                                 \
     /* Options panel: players, word length, game type, points/words/minutes, second letter, rare words, */      \
-    /* per-word limit, sound and reveal speed, the names. */                                                    \
+    /* per-word limit, sound, reveal speed and light letters, the names. */                                     \
     X(Panel1)                                                                                                   \
     X(RadioButton1) X(RadioButton2) X(RadioButton3)                                                             \
     X(RadioButton8) X(RadioButton9) X(RadioButton10) X(RadioButton11) X(RadioButton12) X(RadioButton13)         \
     X(RadioButton4) X(RadioButton5)                                                                             \
     X(SpinEdit2) X(SpinEdit1) X(SpinEdit4)                                                                      \
     X(CheckBox3) X(CheckBox5) X(CheckBox1) X(SpinEdit3)                                                         \
-    X(CheckBox4) X(RadioButton6) X(RadioButton7)                                                                \
+    X(CheckBox4) X(RadioButton6) X(RadioButton7) X(lightLetters)                                                \
     X(Edit1) X(Edit2) X(ListBox1)                                                                               \
     /* Help, results, dictionary and message panels. */                                                         \
     X(Panel4) X(Panel3) X(ListBox3) X(Panel2) X(ListBox2) X(CheckBox2) X(Label10)                               \
@@ -110,6 +110,9 @@ public:
 
     // The board picture changed: show it.
     virtual void refreshBoard() = 0;
+    // The grid reached a moment a player should hear of: a row finished, the grid won or lost, a new grid,
+    // the turn passed, the game stopped. Screen readers are told; nothing is drawn.
+    virtual void boardChanged() {}
 };
 
 } // namespace peldo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/board_reading.h"
 #include "engine/controls.h"
 #include "engine/etatjeu.h"
 #include "engine/list_keeper.h"
@@ -60,6 +61,10 @@ public:
     // reveal.cpp
     void Timer1Timer();
 
+    // board_reading.cpp: the board in words, from the game state and what the reveal has shown
+    QString boardReading() const;
+    const GridRecord& gridRecord() const { return m_grid; }
+
     // match_control.cpp
     void Button1Click();
     void changejoueur();
@@ -100,6 +105,9 @@ private:
     bool m_submitting = false;
     // A Super Partie was lost on time: its solution stays on the board and no grid follows until a new start.
     bool m_timedGameLost = false;
+    // What the reveal has shown on the grid in play, and on the one before it (for the board's reading).
+    GridRecord m_grid;
+    GridRecord m_previousGrid;
 };
 
 } // namespace peldo

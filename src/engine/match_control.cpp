@@ -41,6 +41,7 @@ void Engine::Button1Click()
         c.setEnabled(Ctl::GradBtn1, true);
         c.setText(Ctl::button1, QString::fromUtf8(kStartCaption));
         Chargefond();
+        c.boardChanged();
         return;
     }
 
@@ -64,6 +65,7 @@ void Engine::Button1Click()
     c.setInterval(Ctl::Timer1, m_etat.vitesse);
 
     m_etat.numgrille = 1;
+    m_grid = GridRecord();
     m_etat.score1 = 0;
     m_etat.score2 = 0;
     c.setText(Ctl::S1, QStringLiteral("0"));
@@ -86,6 +88,7 @@ void Engine::changejoueur()
     m_controls.setLeft(Ctl::RxLabel2, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
     m_controls.setText(Ctl::RxLabel2,
                        QStringLiteral("A ") + m_controls.text(first ? Ctl::nom1 : Ctl::nom2) + QStringLiteral(" de jouer"));
+    m_controls.boardChanged();
 }
 
 void Engine::gagne()

@@ -73,12 +73,16 @@ void Engine::init()
     m_board.setFont(boardFont(QStringLiteral("courier new"), kFontPoints, true));
     e.couleurfond = kNavy;
     m_board.setFontColor(kBlack);
+    m_board.setLightLettersOnNavy(m_controls.isChecked(Ctl::lightLetters));
 
     // The secret comes from the table's pool of everyday words, or from every word with "Mots rares".
     const int range = m_controls.isChecked(Ctl::CheckBox5) ? words : e.mots[L].drawRange(words);
     m_platform.reseedRandom();
     e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
     m_controls.setText(Ctl::RxLabel5, QString::fromLatin1(e.motcherche));
+    // The grid that just ended stays in the board's reading until this one ends.
+    m_previousGrid = m_grid.outcome == GridOutcome::Playing ? GridRecord() : m_grid;
+    m_grid.start(L, e.motcherche);
 
     e.connues = QByteArray(kKnownLettersSize, ' ');
     setLetterAt(e.connues, 1, letterAt(e.motcherche, 1));
@@ -104,6 +108,7 @@ void Engine::init()
     m_controls.setMaximum(Ctl::tps, e.tempsmot);
     m_controls.setPosition(Ctl::tps, e.tempsmot);
     m_controls.refreshBoard();
+    m_controls.boardChanged();
 }
 
 } // namespace peldo

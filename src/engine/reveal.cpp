@@ -8,10 +8,21 @@
 namespace peldo {
 namespace {
 
-
 constexpr char kRightPlaceMark = '%';
 constexpr char kGivenMark = '*';
 constexpr int kEndedSecretLength = 14;
+
+// Tells the window the board changed when the scope ends, after the routines it called have run.
+class BoardChangeNotice {
+public:
+    explicit BoardChangeNotice(Controls& controls) : m_controls(controls) {}
+    ~BoardChangeNotice() { m_controls.boardChanged(); }
+    BoardChangeNotice(const BoardChangeNotice&) = delete;
+    BoardChangeNotice& operator=(const BoardChangeNotice&) = delete;
+
+private:
+    Controls& m_controls;
+};
 
 int cueFor(int color)
 {
@@ -56,15 +67,19 @@ void Engine::Timer1Timer()
     // B. Advance.
     m_board.setFontColor(kBlack);
     const int c = ++e.colonne;
-    if (c == 1)
+    if (c == 1) {
         e.travail = e.motcherche;
+        m_grid.beginRow(e.ligne, e.propose, e.invalide);
+    }
     const QByteArray& S = e.motcherche;
     const QByteArray& P = e.propose;
 
     if (c > L) {
-        // C. End of the row.
+        // C. End of the row. Screen readers hear of it once everything it leads to is done.
+        const BoardChangeNotice notice(m_controls);
         m_controls.setEnabled(Ctl::Timer1, false);
         if (e.solution) {
+            m_grid.endRow(GridOutcome::Lost);
             e.longueur = 0;
             e.motcherche = QByteArray(kEndedSecretLength, ' ');
             m_controls.refreshBoard();
@@ -72,10 +87,12 @@ void Engine::Timer1Timer()
             return;
         }
         if (P == S && e.ligne < kSolutionRow) {
+            m_grid.endRow(GridOutcome::Found);
             m_controls.refreshBoard();
             gagne();
             return;
         }
+        m_grid.endRow(GridOutcome::Playing);
         if (e.ligne >= 6) {
             // The sixth proposal failed: the secret goes to the solution row (never below it).
             e.ligne = kSolutionRow;
@@ -133,6 +150,7 @@ void Engine::Timer1Timer()
 
     e.couleurprec = m_board.brushColor();
     if (c <= L) {
+        m_grid.markCell(e.couleurprec);
         const QRect cell = cellRect(e.gauche, c, e.ligne);
         if (e.couleurprec == kYellow) {
             m_board.setPenColor(kBlack);

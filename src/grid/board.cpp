@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/board.h"
 
+#include "grid/colours.h"
 #include "words/code_page.h"
 
 #include <QPainter>
@@ -77,7 +78,7 @@ void Board::drawText(int x, int y, QByteArrayView text)
     // A glyph wider than its advance ("W") would leave marks beside the box that no fill could reach.
     painter.setClipRect(box);
     painter.setFont(m_font);
-    painter.setPen(toQColor(m_fontColor));
+    painter.setPen(toQColor(m_lightOnNavy && m_brush == kNavy ? kLightLetter : m_fontColor));
     painter.drawText(x, y + fm.ascent(), glyphs);
 }
 

@@ -15,6 +15,9 @@ namespace peldo {
 
 inline constexpr int kBoardWidth = 1000;
 inline constexpr int kBoardHeight = 750;
+// The light letter on navy: white but for its last bit, so that the fill that finishes a revealed cell, which
+// replaces pure white only, never reaches into a letter that touches the edge of its box.
+inline constexpr int kLightLetter = 0xFEFEFE;
 
 // The board `Ecran`: a 1000 x 750 picture with one current brush, pen and font.
 // Colours are 0x00BBGGRR values.
@@ -33,6 +36,9 @@ public:
     const QFont& font() const { return m_font; }
     void setFontColor(int color) { m_fontColor = color; }
     int fontColor() const { return m_fontColor; }
+    // Letters drawn on a navy box take a light colour instead of the font colour; the font colour itself,
+    // and every other letter, stay as they are. Off by default.
+    void setLightLettersOnNavy(bool on) { m_lightOnNavy = on; }
 
     // Text with its top-left corner at (x, y), on an opaque box of the brush colour that covers the text's
     // advance width and the font's full line height. Nothing is painted outside that box.
@@ -59,6 +65,7 @@ private:
     int m_brush = 0xFFFFFF;
     int m_pen = 0;
     int m_fontColor = 0;
+    bool m_lightOnNavy = false;
     QFont m_font;
     mutable std::optional<QFontMetrics> m_metrics;
     std::vector<QPoint> m_fillStack; // kept between fills: no allocation per reveal tick

@@ -56,6 +56,8 @@ const std::vector<Row>& controls()
         {"Label2", K::Label, "GroupBox4", 263, 55, 61, 13, " Secondes"},
         {"GroupBox5", K::GroupBox, "Panel1", 8, 336, 464, 105, "Paramètres du jeu "},
         {"CheckBox4", K::Check, "GroupBox5", 10, 24, 157, 17, "Activer effets sonores", F::Window, kSystem, kSystem, kChecked},
+        // Letters on navy drawn light, for contrast: in the free space right of the sound switch.
+        {"lightLetters", K::Check, "GroupBox5", 180, 24, 118, 17, "Lettres claires"},
         {"Label6", K::Label, "GroupBox5", 9, 58, 168, 13, "Temps d'affichage des lettres"},
         {"RadioButton6", K::Radio, "GroupBox5", 9, 82, 129, 16, "1/4 de seconde"},
         {"RadioButton7", K::Radio, "GroupBox5", 137, 82, 113, 17, "1/8 de seconde", F::Window, kSystem, kSystem, kChecked},
@@ -105,6 +107,24 @@ const std::vector<Row>& controls()
         {"GradBtn9", K::Button, nullptr, 373, 619, 104, 41, "Voir Scores"},
         {"button1", K::Button, nullptr, 345, 578, 105, 40, "Commencer"},
         {"GradBtn13", K::Button, nullptr, 477, 620, 55, 40, "Aide"},
+    };
+    // clang-format on
+    return rows;
+}
+
+const std::vector<NameRow>& accessibleNames()
+{
+    // clang-format off
+    static const std::vector<NameRow> rows = {
+        {"Ecran", "Grille"},
+        {"Panel1", "Options de jeu"}, {"Panel4", "Aide"}, {"Panel3", "Meilleurs scores"},
+        {"Panel2", "Dictionnaire"}, {"qvlPanel1", "Message"},
+        {"SpinEdit2", "Points"}, {"SpinEdit1", "Mots"}, {"SpinEdit4", "Minutes"}, {"SpinEdit3", "Secondes"},
+        {"Edit1", "Nom du 1er joueur"}, {"Edit2", "Nom du 2nd joueur"},
+        {"RichEdit1", "Aide"}, {"ListBox3", "Meilleurs scores"}, {"ListBox2", "Mots ajoutés au dictionnaire"},
+        {"TpsGlobal", "Temps global de la partie"}, {"tps", "Temps par mot"},
+        {"nom1", "Nom du joueur 1"}, {"nom2", "Nom du joueur 2"},
+        {"S1", "Score joueur 1"}, {"S2", "Score joueur 2"},
     };
     // clang-format on
     return rows;

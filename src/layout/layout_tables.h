@@ -65,6 +65,12 @@ struct ShadowRow {
     int size;
 };
 
+// The name a screen reader gives a control whose caption does not name it.
+struct NameRow {
+    const char* name;
+    const char* accessibleName; // UTF-8
+};
+
 struct TimerRow {
     const char* name;
     int interval; // milliseconds
@@ -76,6 +82,7 @@ const std::vector<BarRow>& bars();
 const std::vector<EditRow>& edits();
 const std::vector<ShadowRow>& shadows();
 const std::vector<TimerRow>& timers();
+const std::vector<NameRow>& accessibleNames();
 
 // One row of the layout by its name; nullptr when there is none.
 const Row* findRow(const char* name);

@@ -38,6 +38,7 @@ public:
     int selectedIndex(Ctl c) const override { return m_selected.value(c, -1); }
     void removeItem(Ctl c, int index) override;
     void refreshBoard() override { ++refreshes; }
+    void boardChanged() override { ++boardChanges; }
 
     // Test helpers.
     void setValue(Ctl c, int value) { m_spinText[c] = QString::number(value); }
@@ -51,6 +52,7 @@ public:
 
     Ctl focus = Ctl::GradBtn1;
     int refreshes = 0;
+    int boardChanges = 0;
 
 private:
     QHash<Ctl, QString> m_text;
