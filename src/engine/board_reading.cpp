@@ -115,7 +115,8 @@ QString readBoard(const BoardScene& scene)
         parts.append(QStringLiteral("Mot trouvé."));
     } else if (grid.outcome == GridOutcome::Lost) {
         parts.append(QStringLiteral("Mot non trouvé."));
-    } else if (!grid.revealing) {
+    } else if (!grid.revealing && e.ligne < kSolutionRow - 1) {
+        // Rows are left to play (after the sixth, the solution row follows).
         QStringList known;
         for (int j = 1; j <= e.longueur; ++j) {
             const char letter = letterAt(e.connues, j);

@@ -191,6 +191,8 @@ QHash<QString, QWidget*> buildLayout(QWidget& window)
             widget->hide();
         byName.insert(widget->objectName(), widget);
     }
+    for (const layout::NameRow& row : layout::accessibleNames())
+        byName.value(QString::fromLatin1(row.name))->setAccessibleName(QString::fromUtf8(row.accessibleName));
     applyTabOrder(byName);
     return byName;
 }

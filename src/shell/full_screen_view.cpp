@@ -25,6 +25,8 @@ FullScreenView::FullScreenView(std::unique_ptr<QWidget> content)
     setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setWindowTitle(m_content->windowTitle());
+    // Screen readers know the window by the name of what it shows.
+    setAccessibleName(m_content->accessibleName());
     fit();
 }
 

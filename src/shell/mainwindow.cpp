@@ -2,6 +2,7 @@
 #include "shell/mainwindow.h"
 
 #include "layout/layout_tables.h"
+#include "shell/accessibility.h"
 #include "shell/animated_picture.h"
 #include "shell/form_builder.h"
 #include "shell/game_fonts.h"
@@ -89,8 +90,11 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     setPalette(black);
     setAutoFillBackground(true);
 
+    installGameAccessibility();
+    setAccessibleName(QString::fromLatin1(kGameName));
     m_byName = buildLayout(*this);
     m_ecran = static_cast<PictureBox*>(control(QStringLiteral("Ecran")));
+    m_ecran->setDescriber([this] { return m_engine.boardReading(); });
     static_cast<ShadowLabel*>(control(QStringLiteral("RxLabel4")))->setText(versionCaption());
     static_cast<QPlainTextEdit*>(control(QStringLiteral("RichEdit1")))->setPlainText(helpText());
     static_cast<ListBox*>(control(QStringLiteral("ListBox2")))->setEntries(layoutAddedWords());

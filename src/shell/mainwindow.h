@@ -72,6 +72,7 @@ public:
     int selectedIndex(Ctl c) const override;
     void removeItem(Ctl c, int index) override;
     void refreshBoard() override;
+    void boardChanged() override;
 
     using QWidget::isEnabled;
     using QWidget::isVisible;
@@ -119,6 +120,7 @@ private:
     QTimer* m_revealTimer = nullptr;
     bool m_revealEnabled = false; // Timer1 as the game sees it; it ticks only while the application is active
     PictureBox* m_ecran = nullptr;
+    QString m_announcedReading; // the board's reading when screen readers were last told
     KeyPreview* m_keyPreview = nullptr;
     bool m_activated = false;
     std::function<void()> m_onFirstActivation;

@@ -2,6 +2,7 @@
 // The window as the game's routines see it: each Ctl is the widget (or timer) of the same layout name.
 #include "shell/mainwindow.h"
 
+#include "shell/accessibility.h"
 #include "shell/gradient_button.h"
 #include "shell/picture_box.h"
 #include "shell/shadow_label.h"
@@ -226,6 +227,15 @@ void TForm1::refreshBoard()
 {
     // From the first clear on, the board shows the game's picture instead of the start picture.
     m_ecran->showLive(m_engine.board().image());
+}
+
+void TForm1::boardChanged()
+{
+    const QString reading = m_engine.boardReading();
+    if (reading == m_announcedReading)
+        return;
+    m_announcedReading = reading;
+    announceDescriptionChange(m_ecran);
 }
 
 } // namespace peldo

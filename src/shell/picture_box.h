@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace peldo {
 
 // A still picture at its own size from the top-left corner, clipped to the control.
@@ -17,12 +19,17 @@ public:
     // Shows a picture owned elsewhere, as it is at each painting; it must outlive the control.
     void showLive(const QImage& picture);
 
+    // What the picture shows, in words, asked for whenever a screen reader reads it.
+    void setDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
+    QString description() const { return m_describe ? m_describe() : QString(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_own;
     const QImage* m_shown = &m_own;
+    std::function<QString()> m_describe;
 };
 
 } // namespace peldo

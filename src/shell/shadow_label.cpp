@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/shadow_label.h"
 
+#include "shell/accessibility.h"
+
 #include <QPainter>
 
 namespace peldo {
@@ -19,6 +21,7 @@ void ShadowLabel::setText(const QString& text)
     if (m_autoSize)
         resize(sizeHint());
     update();
+    announceNameChange(this);
 }
 
 void ShadowLabel::setTextColor(const QColor& color)

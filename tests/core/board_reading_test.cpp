@@ -82,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "T bien placé, E bien placé. Solution : TARTE. Mot non trouvé."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReadBoard, AfterTheSixthRowNoRowIsOfferedBeforeTheSolution)
+{
+    EtatJeu etat;
+    etat.longueur = 5;
+    etat.motcherche = "TARTE";
+    etat.connues = QByteArray("T").leftJustified(kKnownLettersSize, ' ');
+    etat.ligne = kSolutionRow; // the sixth row failed: the solution row comes next
+    GridRecord grid;
+    grid.start(5, "TARTE");
+    const GridRecord none;
+    EXPECT_EQ(readBoard({etat, grid, none, true, {}}), QStringLiteral("Mot de 5 lettres."));
+}
+
 TEST(ReadBoard, OutsideAGridTellsHowTheLastGridEnded)
 {
     EtatJeu etat;
