@@ -102,6 +102,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     createTimers();
     mapControls();
     connectHandlers();
+    m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
     // Enter opens the options at once.

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the game through the desktop's accessibility bus as a screen reader user would: finds the game's
-window, presses "Commencer" through its accessible action, reads the board's description, types proposals
-on the keyboard (XTEST) and reads the board again after each row.
+"""Plays the game through the desktop's accessibility bus as a screen reader user would: starts the game,
+finds its window, presses "Commencer" through its accessible action, reads the board's description, types
+proposals on the keyboard (XTEST) and reads the board again after each row. Run it on an accessibility bus
+(with_accessibility_bus.sh).
 
-Usage: read_board.py GAME_FOLDER [ROWS]   (ROWS: how many rows to play, default 1)
+Usage: read_board.py GAME_EXECUTABLE [ROWS]   (ROWS: how many rows to play, default 1; 6 plays a whole grid)
 Prints each reading; exits non-zero when the board cannot be read or does not tell the row played."""
 import ctypes
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -78,8 +80,15 @@ def dictionary_words(folder, length, first):
 
 
 def main():
-    folder = sys.argv[1]
-    rows = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    game = subprocess.Popen([os.path.abspath(sys.argv[1])])
+    try:
+        play(os.path.dirname(os.path.abspath(sys.argv[1])), int(sys.argv[2]) if len(sys.argv) > 2 else 1)
+    finally:
+        game.terminate()
+        game.wait(timeout=10)
+
+
+def play(folder, rows):
     app = wait_for("the game on the accessibility bus", game_application)
     frame = find(app, lambda o: o.getRoleName() == "frame" and o.name == GAME_NAME)
     if frame is None:
@@ -111,7 +120,7 @@ def main():
     if rows >= 6 and "Grille précédente" not in reading:
         reading = wait_for("the solution", lambda: "Grille précédente" in board.description and board.description)
         print("end:", reading)
-    if not re.search(r"(bien placé|mal placé|absent)", "\n".join([reading])) and "Grille précédente" not in reading:
+    if not re.search(r"bien placé|mal placé|absent|Grille précédente", reading):
         sys.exit("FAIL: the row's results are not in the board's reading")
     print("ok: the board reads through the accessibility bus")
 

@@ -9,6 +9,17 @@ namespace {
 
 using R = CellResult;
 
+// A grid of five letters in play, with the letters known so far (a space where unknown).
+EtatJeu gridOf(const char* secret, const char* known, int ligne)
+{
+    EtatJeu etat;
+    etat.longueur = 5;
+    etat.motcherche = secret;
+    etat.connues = QByteArray(known).leftJustified(kKnownLettersSize, ' ');
+    etat.ligne = ligne;
+    return etat;
+}
+
 struct ReadingCase {
     const char* name;
     std::vector<RevealedRow> rows;
@@ -24,11 +35,7 @@ class ReadBoardTest : public ::testing::TestWithParam<ReadingCase> {};
 TEST_P(ReadBoardTest, TellsTheRowsTheKnownLettersAndTheTyping)
 {
     const ReadingCase& c = GetParam();
-    EtatJeu etat;
-    etat.longueur = 5;
-    etat.motcherche = "TARTE";
-    etat.connues = QByteArray("T  T ").leftJustified(kKnownLettersSize, ' ');
-    etat.ligne = int(c.rows.size());
+    EtatJeu etat = gridOf("TARTE", "T  T ", int(c.rows.size()));
     etat.saisie = c.typed;
     GridRecord grid;
     grid.start(5, "TARTE");
@@ -84,11 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadBoard, AfterTheSixthRowNoRowIsOfferedBeforeTheSolution)
 {
-    EtatJeu etat;
-    etat.longueur = 5;
-    etat.motcherche = "TARTE";
-    etat.connues = QByteArray("T").leftJustified(kKnownLettersSize, ' ');
-    etat.ligne = kSolutionRow; // the sixth row failed: the solution row comes next
+    // The sixth row failed: the solution row comes next.
+    const EtatJeu etat = gridOf("TARTE", "T", kSolutionRow);
     GridRecord grid;
     grid.start(5, "TARTE");
     const GridRecord none;
@@ -105,9 +109,7 @@ TEST(ReadBoard, OutsideAGridTellsHowTheLastGridEnded)
     EXPECT_EQ(readBoard({etat, none, none, false, {}}), QStringLiteral("Aucune grille en jeu."));
     EXPECT_EQ(readBoard({etat, lost, none, false, {}}),
               QStringLiteral("Aucune grille en jeu. Dernière grille : mot non trouvé, la solution était TARTE."));
-    etat.longueur = 5;
-    etat.motcherche = "TIGRE";
-    etat.connues = QByteArray("T").leftJustified(kKnownLettersSize, ' ');
+    etat = gridOf("TIGRE", "T", 0);
     GridRecord next;
     next.start(5, "TIGRE");
     EXPECT_TRUE(readBoard({etat, next, lost, true, {}})

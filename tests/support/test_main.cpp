@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the tests inside a Qt application on the offscreen platform, whatever the caller's environment.
+// Runs the tests inside a Qt application on the offscreen platform, whatever the caller's environment
+// (PELDO_TEST_PLATFORM names another, for the few cases that need a real desktop's services).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,7 +18,8 @@ using TestApplication = QGuiApplication;
 int main(int argc, char* argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("PELDO_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
