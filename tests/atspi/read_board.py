@@ -71,10 +71,11 @@ class Keyboard:
 
 
 def dictionary_words(folder, length, first):
-    """The words of a length that start with a letter: bytes of the table's file less 100, `length` apiece."""
+    """The words of a length that start with a letter: the first line of the table's file, bytes less 100,
+    `length` apiece."""
     name = chr(ord("A") + length - 5) + ".frd"
     with open(os.path.join(folder, name), "rb") as f:
-        data = bytes((b - 100) % 256 for b in f.read())
+        data = bytes((b - 100) % 256 for b in f.read().split(b"\r")[0])
     words = [data[i:i + length].decode("latin-1") for i in range(0, len(data) - length + 1, length)]
     return [w for w in words if w.startswith(first) and w.isalpha()]
 

@@ -2,7 +2,7 @@
 // What a screen reader finds in the window: roles and names of the controls, the board's reading, and the
 // updates sent when the grid changes.
 #include "form_rig.h"
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 #include "support/plain_jpeg.h"
 
 #include <QAccessible>
