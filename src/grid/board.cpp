@@ -38,13 +38,29 @@ Span ellipseSpan(const QRect& cell, int y)
 
 } // namespace
 
-Board::Board() : m_image(kBoardWidth, kBoardHeight, QImage::Format_RGB32) { m_image.fill(Qt::black); }
+Board::Board() = default;
+
+// Made black at the first use: until the first grid, the window shows the start picture, not the board.
+const QImage& Board::image() const
+{
+    if (m_image.isNull()) {
+        m_image = QImage(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+        m_image.fill(Qt::black);
+    }
+    return m_image;
+}
+
+QImage& Board::canvas()
+{
+    image();
+    return m_image;
+}
 
 int Board::colorAt(int x, int y) const
 {
-    if (!m_image.rect().contains(x, y))
+    if (!image().rect().contains(x, y))
         return -1;
-    return toBgr(m_image.pixel(x, y));
+    return toBgr(image().pixel(x, y));
 }
 
 void Board::setFont(const QFont& font)
@@ -55,8 +71,10 @@ void Board::setFont(const QFont& font)
 
 const QFontMetrics& Board::metrics() const
 {
-    if (!m_metrics)
+    if (!m_metrics) {
+        image();
         m_metrics.emplace(m_font, &m_image);
+    }
     return *m_metrics;
 }
 
@@ -73,7 +91,7 @@ void Board::drawText(int x, int y, QByteArrayView text)
     const QString glyphs = decodeCp1252(text);
     const QFontMetrics& fm = metrics();
     const QRect box(x, y, fm.horizontalAdvance(glyphs), fm.height());
-    QPainter painter(&m_image);
+    QPainter painter(&canvas());
     painter.fillRect(box, toQColor(m_brush));
     // A glyph wider than its advance ("W") would leave marks beside the box that no fill could reach.
     painter.setClipRect(box);
@@ -84,13 +102,13 @@ void Board::drawText(int x, int y, QByteArrayView text)
 
 void Board::rectangle(const QRect& cell)
 {
-    const QRect visible = cell & m_image.rect();
+    const QRect visible = cell & canvas().rect();
     if (visible.isEmpty())
         return;
     const QRgb fill = opaque(m_brush);
     const QRgb pen = opaque(m_pen);
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(canvas().scanLine(y));
         const bool edgeRow = y == cell.top() || y == cell.bottom();
         for (int x = visible.left(); x <= visible.right(); ++x)
             line[x] = (edgeRow || x == cell.left() || x == cell.right()) ? pen : fill;
@@ -99,7 +117,7 @@ void Board::rectangle(const QRect& cell)
 
 void Board::ellipse(const QRect& cell)
 {
-    const QRect visible = cell & m_image.rect();
+    const QRect visible = cell & canvas().rect();
     if (visible.isEmpty())
         return;
     const QRgb fill = opaque(m_brush);
@@ -108,7 +126,7 @@ void Board::ellipse(const QRect& cell)
         const Span row = ellipseSpan(cell, y);
         const Span above = ellipseSpan(cell, y - 1);
         const Span below = ellipseSpan(cell, y + 1);
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(canvas().scanLine(y));
         for (int x = std::max(row.left, visible.left()); x <= std::min(row.right, visible.right()); ++x) {
             // The outline: covered pixels with an uncovered neighbour, a closed 8-connected ring.
             const bool inner = row.contains(x - 1) && row.contains(x + 1) && above.contains(x) && below.contains(x);
@@ -119,16 +137,16 @@ void Board::ellipse(const QRect& cell)
 
 void Board::floodFill(int x, int y, int color)
 {
-    if (!m_image.rect().contains(x, y))
+    if (!canvas().rect().contains(x, y))
         return;
     const QRgb target = opaque(color) & kRgbMask;
     const QRgb fill = opaque(m_brush);
     if ((fill & kRgbMask) == target)
         return; // the region would only be painted over with its own colour
-    const int width = m_image.width();
-    const int height = m_image.height();
-    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const int width = canvas().width();
+    const int height = canvas().height();
+    const qsizetype stride = canvas().bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* bits = reinterpret_cast<QRgb*>(canvas().bits());
     auto matches = [target](QRgb pixel) { return (pixel & kRgbMask) == target; };
     if (!matches(bits[y * stride + x]))
         return;

@@ -25,7 +25,7 @@ class Board {
 public:
     Board();
 
-    const QImage& image() const { return m_image; }
+    const QImage& image() const;
     // The colour of one pixel, or -1 outside the picture.
     int colorAt(int x, int y) const;
 
@@ -60,8 +60,9 @@ public:
 
 private:
     const QFontMetrics& metrics() const;
+    QImage& canvas();
 
-    QImage m_image;
+    mutable QImage m_image; // black until the first reset, made at the first use
     int m_brush = 0xFFFFFF;
     int m_pen = 0;
     int m_fontColor = 0;

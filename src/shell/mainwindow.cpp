@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
+#include "grid/background.h"
 #include "layout/layout_tables.h"
 #include "shell/accessibility.h"
 #include "shell/animated_picture.h"
@@ -16,6 +17,7 @@
 #include "words/added_words.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -73,6 +75,14 @@ QString versionCaption()
     return QStringLiteral("Version 1.") + QString::number(PELDO_RELEASE_NUMBER);
 }
 
+// Through the game's own decoder, straight into the screen's pixel format: cheaper than Qt's image plugin,
+// and the same pixels.
+QImage readJpeg(const QString& resource)
+{
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
+}
+
 } // namespace
 
 TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
@@ -117,7 +127,7 @@ void TForm1::loadPictures()
         const QString resource = QString::fromLatin1(row.resource);
         QWidget* target = control(QString::fromLatin1(row.control));
         if (auto* picture = dynamic_cast<PictureBox*>(target))
-            picture->setPicture(QImage(resource));
+            picture->setPicture(readJpeg(resource));
         else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
             animation->play(resource);
         else if (auto* panel = dynamic_cast<TqvlPanel*>(target))

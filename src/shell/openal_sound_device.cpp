@@ -45,9 +45,10 @@ OpenAlSoundDevice::OpenAlSoundDevice()
     }
     // The output limiter computes a gain for every sample, and about halves the mixing cost; the cues never
     // reach full scale, even three at once, so it would never act.
-    std::vector<ALCint> attributes;
+    // No effect sends either: the cues use none, and every voice keeps state for each send.
+    std::vector<ALCint> attributes = {ALC_MAX_AUXILIARY_SENDS, 0};
     if (alcIsExtensionPresent(m_device.get(), "ALC_SOFT_output_limiter") == ALC_TRUE)
-        attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     attributes.push_back(0);
     std::unique_ptr<ALCcontext, DestroyContext> context(alcCreateContext(m_device.get(), attributes.data()));
     if (!context || alcMakeContextCurrent(context.get()) != ALC_TRUE) {

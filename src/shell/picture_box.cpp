@@ -16,6 +16,8 @@ void PictureBox::setPicture(const QImage& picture)
 void PictureBox::showLive(const QImage& picture)
 {
     m_shown = &picture;
+    // The own picture is never shown again: its memory goes back now.
+    m_own = QImage();
     update();
 }
 

@@ -16,7 +16,8 @@ public:
     const QImage& picture() const { return *m_shown; }
     // Shows a copy of `picture`.
     void setPicture(const QImage& picture);
-    // Shows a picture owned elsewhere, as it is at each painting; it must outlive the control.
+    // Shows a picture owned elsewhere, as it is at each painting; it must outlive the control. The copy that
+    // setPicture() kept is released.
     void showLive(const QImage& picture);
 
     // What the picture shows, in words, asked for whenever a screen reader reads it.
