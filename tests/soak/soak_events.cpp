@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "soak_events.h"
+
+#include "engine/etatjeu.h"
+#include "grid/text.h"
+
+#include <QElapsedTimer>
+
+#include <random>
+
+namespace peldo::testing {
+namespace {
+
+struct Click {
+    const char* name;
+    void (Engine::*handler)();
+    Ctl panel; // the panel the button lies in; Ecran for the main window
+};
+
+// The buttons as the window wires them ("Quitter" closes the window and is not part of a game).
+const Click kClicks[] = {
+    {"Commencer/Stopper", &Engine::Button1Click, Ctl::Ecran}, {"Options de jeu", &Engine::Button3Click, Ctl::Ecran},
+    {"Voir Scores", &Engine::GradBtn9Click, Ctl::Ecran},      {"Aide", &Engine::GradBtn13Click, Ctl::Ecran},
+    {"Dictionnaire", &Engine::GradBtn7Click, Ctl::Ecran},     {"Ok options", &Engine::GradBtn4Click, Ctl::Panel1},
+    {"Ok aide", &Engine::GradBtn12Click, Ctl::Panel4},        {"Ok scores", &Engine::GradBtn8Click, Ctl::Panel3},
+    {"Sup. ligne", &Engine::GradBtn10Click, Ctl::Panel3},     {"Ok dictionnaire", &Engine::GradBtn5Click, Ctl::Panel2},
+    {"Supprimer mot", &Engine::GradBtn6Click, Ctl::Panel2},   {"Ok message", &Engine::GradBtn3Click, Ctl::qvlPanel1},
+};
+constexpr int kClickCount = int(std::size(kClicks));
+
+// The choices of the options panel: radio buttons and check boxes (value ignored), spin fields (value typed).
+const Ctl kOptions[] = {Ctl::RadioButton1,  Ctl::RadioButton2,  Ctl::RadioButton3,  Ctl::RadioButton8,
+                        Ctl::RadioButton9,  Ctl::RadioButton10, Ctl::RadioButton11, Ctl::RadioButton12,
+                        Ctl::RadioButton13, Ctl::RadioButton4,  Ctl::RadioButton5,  Ctl::CheckBox3,
+                        Ctl::CheckBox1,     Ctl::CheckBox4,     Ctl::RadioButton6,  Ctl::RadioButton7,
+                        Ctl::CheckBox2,     Ctl::SpinEdit1,     Ctl::SpinEdit2,     Ctl::SpinEdit3,
+                        Ctl::SpinEdit4};
+constexpr int kOptionCount = int(std::size(kOptions));
+
+bool isSpin(Ctl c)
+{
+    return c == Ctl::SpinEdit1 || c == Ctl::SpinEdit2 || c == Ctl::SpinEdit3 || c == Ctl::SpinEdit4;
+}
+bool isCheckBox(Ctl c)
+{
+    return c == Ctl::CheckBox1 || c == Ctl::CheckBox2 || c == Ctl::CheckBox3 || c == Ctl::CheckBox4;
+}
+
+// Small targets and limits, so that games are won, lost and timed out often.
+int spinValue(Ctl c, int draw)
+{
+    switch (c) {
+    case Ctl::SpinEdit1: return 1 + draw % 3;        // words to find
+    case Ctl::SpinEdit2: return 50 * (1 + draw % 4); // points to reach
+    case Ctl::SpinEdit3: return 1 + draw % 20;       // seconds per word
+    default: return 1 + draw % 2;                    // minutes
+    }
+}
+
+const QStringList kWords[] = {
+    {"ARBRE", "TERRE", "TARTE", "BALLE"},
+    {"BATEAU", "CHEVAL", "DANSER", "ETOILE"},
+    {"CHATEAU", "BALEINE", "CAROTTE"},
+    {"ELEPHANT", "ABRICOTS"},
+    {"CHOCOLATS", "AVENTURES"},
+    {"DICTIONNAIRE", "ORDINATEUR"},
+};
+
+} // namespace
+
+QString describe(const SoakEvent& e)
+{
+    switch (e.kind) {
+    case SoakKind::Letter:
+        return e.value >= 26 ? QStringLiteral("letter of the secret") : QStringLiteral("letter %1").arg(QChar(u'A' + e.value));
+    case SoakKind::OtherKey: return QStringLiteral("key %1").arg(e.value);
+    case SoakKind::Backspace: return QStringLiteral("Backspace");
+    case SoakKind::Click: return QStringLiteral("click \"%1\"").arg(QLatin1String(kClicks[e.index].name));
+    case SoakKind::Option:
+        return QStringLiteral("option %1 %2").arg(QLatin1String(controlName(kOptions[e.index]))).arg(e.value);
+    case SoakKind::Select: return QStringLiteral("select %1 in list %2").arg(e.value).arg(e.index);
+    case SoakKind::Answer: return e.value ? QStringLiteral("answer Oui") : QStringLiteral("answer Non");
+    case SoakKind::RevealTick: return QStringLiteral("reveal tick");
+    case SoakKind::GameTick: return QStringLiteral("game clock tick");
+    case SoakKind::WordTick: return QStringLiteral("word clock tick");
+    }
+    return {};
+}
+
+std::vector<SoakEvent> soakEvents(std::uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    // Weights: reveal ticks and letters most, as in a real game; everything else often enough to mix.
+    std::discrete_distribution<int> kind({30, 2, 5, 8, 4, 2, 2, 30, 5, 5});
+    std::vector<SoakEvent> events;
+    events.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const auto k = SoakKind(kind(random));
+        const int draw = int(random() % 1000);
+        SoakEvent e{k, 0, draw};
+        if (k == SoakKind::Letter)
+            e.value = draw % 2 ? 26 : draw % 26;
+        else if (k == SoakKind::OtherKey)
+            e.value = 9 + draw % 40; // Tab, Return, digits, arrows...: never A..Z nor Backspace
+        else if (k == SoakKind::Click)
+            e.index = std::uint8_t(draw % kClickCount);
+        else if (k == SoakKind::Option)
+            e.index = std::uint8_t(draw % kOptionCount), e.value = int(random() % 1000);
+        else if (k == SoakKind::Select)
+            e.index = std::uint8_t(draw % 2), e.value = int(random() % 4) - 1;
+        else if (k == SoakKind::Answer)
+            e.value = draw % 2;
+        events.push_back(e);
+    }
+    return events;
+}
+
+SoakGame::SoakGame() : m_rig(std::make_unique<EngineRig>())
+{
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
+        m_rig->setWords(length, kWords[length - kMinWordLength]);
+    m_rig->controls.setVisible(Ctl::qvlPanel1, false); // as start-up leaves it
+}
+
+QStringList SoakGame::deliver(const SoakEvent& e)
+{
+    EngineRig& rig = *m_rig;
+    Engine& engine = rig.engine;
+    FakeControls& c = rig.controls;
+    switch (e.kind) {
+    case SoakKind::Letter: {
+        const EtatJeu& etat = engine.etat();
+        const char next = letterAt(etat.motcherche, etat.nbtapees + 1);
+        const bool secret = e.value >= 26 && next >= 'A' && next <= 'Z';
+        engine.FormKeyDown(secret ? int(next) : kKeyA + e.value % 26);
+        break;
+    }
+    case SoakKind::OtherKey: engine.FormKeyDown(e.value); break;
+    case SoakKind::Backspace: engine.FormKeyDown(kKeyBackspace); break;
+    case SoakKind::Click: {
+        const Click& click = kClicks[e.index];
+        // A button of a hidden panel cannot be pressed; the options button is disabled during a game.
+        if (click.panel != Ctl::Ecran && !c.isVisible(click.panel))
+            break;
+        if (click.handler == &Engine::Button3Click && !c.isEnabled(Ctl::GradBtn1))
+            break;
+        // A player seldom stops a game: most games run until they are won, lost or out of time.
+        if (click.handler == &Engine::Button1Click && engine.gameRunning() && e.value % 20 != 0)
+            break;
+        (engine.*click.handler)();
+        break;
+    }
+    case SoakKind::Option: {
+        if (!c.isVisible(Ctl::Panel1))
+            break;
+        const Ctl option = kOptions[e.index];
+        if (!c.isEnabled(option))
+            break;
+        if (isSpin(option))
+            c.setValue(option, spinValue(option, e.value));
+        else
+            c.setChecked(option, isCheckBox(option) ? !c.isChecked(option) : true);
+        if (option == Ctl::RadioButton4 || option == Ctl::RadioButton5 || option == Ctl::CheckBox1)
+            engine.grise();
+        break;
+    }
+    case SoakKind::Select: {
+        const Ctl list = e.index ? Ctl::ListBox3 : Ctl::ListBox2;
+        const int count = int(c.items(list).size());
+        c.select(list, e.value < 0 || count == 0 ? -1 : e.value % count);
+        break;
+    }
+    case SoakKind::Answer:
+        rig.platform.answers.push_back(e.value != 0);
+        if (rig.platform.answers.size() > 2)
+            rig.platform.answers.pop_front();
+        break;
+    case SoakKind::RevealTick:
+        if (c.isEnabled(Ctl::Timer1))
+            engine.Timer1Timer();
+        break;
+    case SoakKind::GameTick:
+        if (c.isEnabled(Ctl::horloge))
+            engine.horlogeTimer();
+        break;
+    case SoakKind::WordTick:
+        if (c.isEnabled(Ctl::Timer2))
+            engine.Timer2Timer();
+        break;
+    }
+    // The doubles keep what they are shown; a long run keeps only the latest.
+    if (rig.platform.messages.size() > 64)
+        rig.platform.messages.clear();
+    if (rig.platform.questions.size() > 64)
+        rig.platform.questions.clear();
+    return invariantViolations(engine.etat(), c.isEnabled(Ctl::Timer1));
+}
+
+int firstFailure(const std::vector<SoakEvent>& events, QStringList* broken)
+{
+    SoakGame game;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const QStringList rules = game.deliver(events[i]);
+        if (!rules.isEmpty()) {
+            if (broken)
+                *broken = rules;
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<SoakEvent> shrink(std::vector<SoakEvent> events, int seconds)
+{
+    const int failure = firstFailure(events);
+    if (failure < 0)
+        return events;
+    events.resize(std::size_t(failure) + 1);
+    QElapsedTimer clock;
+    clock.start();
+    for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
+        for (std::size_t at = 0; at + chunk <= events.size() && clock.elapsed() < seconds * 1000;) {
+            std::vector<SoakEvent> shorter = events;
+            shorter.erase(shorter.begin() + std::ptrdiff_t(at), shorter.begin() + std::ptrdiff_t(at + chunk));
+            const int fails = firstFailure(shorter);
+            if (fails >= 0) {
+                shorter.resize(std::size_t(fails) + 1);
+                events = std::move(shorter);
+            } else {
+                at += chunk;
+            }
+        }
+        if (clock.elapsed() >= seconds * 1000)
+            break;
+    }
+    return events;
+}
+
+} // namespace peldo::testing
