@@ -63,7 +63,8 @@ ListFileContent readListFile(const QString& path)
     QFile file(path);
     if (!info.isFile() || info.size() > kMaxListFileBytes || !file.open(QIODevice::ReadOnly))
         return {ListFileStatus::Unreadable, {}};
-    const QByteArray bytes = file.read(kMaxListFileBytes + 1);
+    // Its size was checked above: read what is there, without setting aside room for the largest file allowed.
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxListFileBytes)
         return {ListFileStatus::Unreadable, {}};
     return {ListFileStatus::Read, splitListText(bytes)};

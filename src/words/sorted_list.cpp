@@ -25,7 +25,6 @@ public:
             m_collator = nullptr;
             return;
         }
-        ucol_setAttribute(m_collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
         ucol_setStrength(m_collator, UCOL_SECONDARY);
     }
     ~ListCollator() { ucol_close(m_collator); }
@@ -44,11 +43,13 @@ public:
     // Appends the entry's sort key, ended by its NUL, to `keys`.
     void appendKey(const QString& entry, std::string& keys) const
     {
+        // Room for the key of a results line at once; a longer entry asks twice.
+        const int32_t room = int32_t(std::max<qsizetype>(64, 4 * entry.size() + 16));
         const std::size_t at = keys.size();
-        keys.resize(at + 64);
+        keys.resize(at + std::size_t(room));
         int32_t length = ucol_getSortKey(m_collator, chars(entry), int32_t(entry.size()),
-                                         reinterpret_cast<uint8_t*>(keys.data() + at), 64);
-        if (length > 64) {
+                                         reinterpret_cast<uint8_t*>(keys.data() + at), room);
+        if (length > room) {
             keys.resize(at + std::size_t(length));
             length = ucol_getSortKey(m_collator, chars(entry), int32_t(entry.size()),
                                      reinterpret_cast<uint8_t*>(keys.data() + at), length);
