@@ -19,14 +19,16 @@ import pyatspi
 GAME_NAME = "QUILVANE PELDO"
 
 
-def wait_for(what, probe, timeout=20.0):
+def wait_for(what, probe, timeout=60.0, fail=True):
     end = time.time() + timeout
     while time.time() < end:
         found = probe()
         if found:
             return found
         time.sleep(0.1)
-    sys.exit(f"FAIL: {what} not seen within {timeout:.0f} s")
+    if fail:
+        sys.exit(f"FAIL: {what} not seen within {timeout:.0f} s")
+    return None
 
 
 def find(node, predicate):
@@ -41,8 +43,11 @@ def find(node, predicate):
     return None
 
 
-def game_application():
+def game_application(game):
+    if game.poll() is not None:
+        sys.exit(f"FAIL: the game ended at start (status {game.returncode})")
     desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.name == GAME_NAME:
@@ -83,14 +88,14 @@ def dictionary_words(folder, length, first):
 def main():
     game = subprocess.Popen([os.path.abspath(sys.argv[1])])
     try:
-        play(os.path.dirname(os.path.abspath(sys.argv[1])), int(sys.argv[2]) if len(sys.argv) > 2 else 1)
+        play(game, os.path.dirname(os.path.abspath(sys.argv[1])), int(sys.argv[2]) if len(sys.argv) > 2 else 1)
     finally:
         game.terminate()
         game.wait(timeout=10)
 
 
-def play(folder, rows):
-    app = wait_for("the game on the accessibility bus", game_application)
+def play(game, folder, rows):
+    app = wait_for("the game on the accessibility bus", lambda: game_application(game))
     frame = find(app, lambda o: o.getRoleName() == "frame" and o.name == GAME_NAME)
     if frame is None:
         sys.exit("FAIL: no frame named after the game")
@@ -112,8 +117,15 @@ def play(folder, rows):
         candidates = [w for w in dictionary_words(folder, length, first) if w not in played]
         word = candidates[(row * 7919) % len(candidates)]
         played.append(word)
-        keyboard.type(word)
         row_done = re.compile(rf"Ligne {row} : {word}[ ,:].*(lettres connues|Mot trouvé|Solution)|Grille précédente")
+        for attempt in range(3):
+            # Keys reach the game only once its window is active: a busy machine may lose the first ones.
+            keyboard.type(word)
+            typed = wait_for(f"row {row} typed", lambda: (row_done.search(board.description) or
+                                                           "Aucune lettre tapée" not in board.description or
+                                                           None), 5.0, fail=attempt == 2)
+            if typed:
+                break
         reading = wait_for(f"row {row} on the board", lambda: row_done.search(board.description) and board.description)
         print(f"row {row} ({word}):", reading)
         if "Grille précédente" in reading:

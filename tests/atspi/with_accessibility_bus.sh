@@ -12,6 +12,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export ALSOFT_DRIVERS=null QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+    # Other virtual screens come and go on a shared machine: wait until this one takes connections.
+    for _ in $(seq 100); do
+        /usr/bin/python3 -c "import ctypes, sys; x = ctypes.CDLL(\"libX11.so.6\"); x.XOpenDisplay.restype = ctypes.c_void_p; sys.exit(0 if x.XOpenDisplay(None) else 1)" && break
+        sleep 0.1
+    done
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
     status=0
