@@ -17,16 +17,18 @@
 namespace peldo::testing {
 namespace {
 
-// A file written `minutesAgo` minutes ago.
+// A file written `minutesAgo` minutes ago. Ages count from one moment of the run, so two files of the same age
+// have exactly the same time.
 void writeFile(const QString& path, const QByteArray& bytes, int minutesAgo = 0)
 {
+    static const QDateTime now = QDateTime::currentDateTime();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     ASSERT_TRUE(file.flush()); // before the time is set, or the write would set it again
     ASSERT_TRUE(
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
+        file.setFileTime(now.addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
 }
 
 // An installed game (prefix/bin with the data folder where the install puts it), a game unpacked in a folder
