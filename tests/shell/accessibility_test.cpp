@@ -175,6 +175,17 @@ TEST_F(BoardForScreenReaders, anUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses
     EXPECT_EQ(reading(), QStringLiteral("Aucune grille en jeu."));
 }
 
+TEST(WindowForScreenReaders, theHiddenTraceOfTheRevealTellsNothingOfTheSecret)
+{
+    FormRig rig;
+    rig.form.addItem(Ctl::ListBox1, QStringLiteral("1T>%AR%% 0"));
+    QAccessibleInterface* trace = QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("ListBox1")));
+    ASSERT_TRUE(trace);
+    for (int i = 0; i < trace->childCount(); ++i)
+        EXPECT_FALSE(trace->child(i)->text(QAccessible::Name).contains(QLatin1String("AR"))) << i;
+    EXPECT_EQ(trace->text(QAccessible::Name), QString());
+}
+
 TEST(WindowForScreenReaders, theLabelsAndFieldsReadTheirText)
 {
     FormRig rig;
