@@ -21,6 +21,7 @@ public:
     bool isChecked(Ctl c) const override { return c == m_length; }
     void setChecked(Ctl, bool) override {}
     int value(Ctl) const override { return 10; }
+    void setValue(Ctl, int) override {}
     bool isEnabled(Ctl c) const override { return c == Ctl::Timer1 && m_revealRunning; }
     void setEnabled(Ctl c, bool enabled) override
     {

@@ -84,6 +84,8 @@ public:
 
     // A spin field's value as read: a text that is not a whole number reads as the field's minimum.
     virtual int value(Ctl c) const = 0;
+    // Shows `value` in a spin field, brought into its range.
+    virtual void setValue(Ctl c, int value) = 0;
 
     virtual bool isEnabled(Ctl c) const = 0; // for timers: whether it runs
     virtual void setEnabled(Ctl c, bool enabled) = 0;

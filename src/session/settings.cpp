@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/settings.h"
 
-#include <optional>
+#include "session/option_settings.h"
 
 namespace peldo {
-namespace {
 
 // The stored text cut at its first NUL; nothing when absent or not stored as text. An INI file reads a bare
 // text holding commas ("ALICE, BOB") as a list of its pieces: that is still one text, joined back.
@@ -23,6 +22,8 @@ std::optional<QString> storedText(const SettingsStore& store, const char* name)
         text.truncate(nul);
     return text;
 }
+
+namespace {
 
 // A stored name follows the rules of a typed one: upper case, at most kMaxNameLength characters, and no
 // control character (a line break in a name would split the result line that records it).
@@ -50,6 +51,7 @@ void iniread(Controls& controls, const SettingsStore& store)
     controls.setText(Ctl::Edit1, readName(store, kSettingName1, kDefaultName1));
     controls.setText(Ctl::Edit2, readName(store, kSettingName2, kDefaultName2));
     controls.setChecked(Ctl::CheckBox4, readSwitch(store, kSettingSound, true));
+    readOptions(controls, store);
 }
 
 bool inisauve(const Controls& controls, SettingsStore& store)
@@ -58,6 +60,7 @@ bool inisauve(const Controls& controls, SettingsStore& store)
     store.setText(QLatin1String(kSettingName2), controls.text(Ctl::Edit2));
     store.setText(QLatin1String(kSettingSound),
                   controls.isChecked(Ctl::CheckBox4) ? QStringLiteral("1") : QStringLiteral("0"));
+    writeOptions(controls, store);
     return store.flush();
 }
 

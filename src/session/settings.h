@@ -4,6 +4,8 @@
 #include "engine/controls.h"
 #include "session/settings_store.h"
 
+#include <optional>
+
 namespace peldo {
 
 inline constexpr char kDefaultName1[] = "JOUEUR 1";
@@ -14,9 +16,15 @@ inline constexpr int kMaxNameLength = 15;
 // Reads "NOM1", "NOM2" and "Son" into `Edit1`, `Edit2` and `CheckBox4`. An absent value, or one stored
 // as anything but text, gives its default; names get the typed names' rules: upper case, at most
 // kMaxNameLength characters, control characters left out. A text that the store split at its commas is one text.
+// Then the remembered options (option_settings.h).
 void iniread(Controls& controls, const SettingsStore& store);
 
-// Writes `Edit1`, `Edit2` and "1"/"0" for `CheckBox4` back; false when the store cannot be written.
+// The stored text cut at its first NUL; nothing when absent or not stored as text (a text split at its
+// commas is joined back).
+std::optional<QString> storedText(const SettingsStore& store, const char* name);
+
+// Writes `Edit1`, `Edit2`, "1"/"0" for `CheckBox4` and the options back; false when the store cannot be
+// written.
 bool inisauve(const Controls& controls, SettingsStore& store);
 
 } // namespace peldo

@@ -6,7 +6,7 @@
 
 namespace peldo {
 
-// Where the three settings live: the key path, its section and the value names. A store without a
+// Where the settings live: the key path, its section and the value names. A store without a
 // registry keeps the same names (the INI store: organisation "QUILVANE", file and section "QVLPELDO").
 inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\QUILVANE";
 inline constexpr char kSettingsSection[] = "QVLPELDO";

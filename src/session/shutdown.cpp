@@ -30,7 +30,7 @@ void Session::FormClose()
         savePlayerLists(problems);
     // Before start-up read them, the fields hold the layout's defaults, not the player's settings.
     if (m_settingsRead && !inisauve(controls, m_settings))
-        problems.append(QStringLiteral("Impossible d'enregistrer les réglages (noms des joueurs, effets sonores) "
+        problems.append(QStringLiteral("Impossible d'enregistrer les réglages (noms des joueurs, effets sonores, options) "
                                        "dans \"%1\".")
                             .arg(m_settings.location()));
     m_stage = Stage::Closed;

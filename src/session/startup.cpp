@@ -47,6 +47,8 @@ void Session::FormActivate()
 
     m_window.showMinimized();
     iniread(controls, m_settings);
+    // A hand-edited file may hold a Super Partie for two players: the option rules settle it at once.
+    m_engine.grise();
     m_settingsRead = true;
     m_window.setClientSize(kClientWidth, kClientHeight);
     m_window.setBoardGeometry(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);

@@ -56,6 +56,7 @@ public:
     bool isChecked(Ctl c) const override;
     void setChecked(Ctl c, bool checked) override;
     int value(Ctl c) const override;
+    void setValue(Ctl c, int value) override;
     bool isEnabled(Ctl c) const override;
     void setEnabled(Ctl c, bool enabled) override;
     bool isVisible(Ctl c) const override;

@@ -104,6 +104,14 @@ int TForm1::value(Ctl c) const
     return spin ? spin->value() : 0;
 }
 
+void TForm1::setValue(Ctl c, int value)
+{
+    if (auto* spin = dynamic_cast<SpinField*>(widget(c)))
+        spin->setValue(value);
+    else
+        wrongKind(c, "setValue");
+}
+
 bool TForm1::isEnabled(Ctl c) const
 {
     if (c == Ctl::Timer1)

@@ -21,7 +21,7 @@ TEST(SessionStartup, withEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
     rig.session.FormActivate();
 
     EXPECT_EQ(rig.window.log, (QStringList{"minimise", "client 1024x768", "board 8,6 1000x750", "maximise"}));
-    EXPECT_EQ(rig.settings.log, (QStringList{"read NOM1", "read NOM2", "read Son"}));
+    EXPECT_EQ(rig.settings.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
     EXPECT_EQ(rig.sound.cues(), std::vector<int>{kCueIntro});
     EXPECT_TRUE(rig.sound.waitedCues().empty());
     EXPECT_TRUE(rig.platform.messages.isEmpty());

@@ -41,7 +41,8 @@ TEST_P(SettingsRead, showsTheStoredValuesOrTheDefaults)
     EXPECT_EQ(controls.text(Ctl::Edit1), c.edit1);
     EXPECT_EQ(controls.text(Ctl::Edit2), c.edit2);
     EXPECT_EQ(controls.isChecked(Ctl::CheckBox4), c.sound);
-    EXPECT_EQ(store.log, (QStringList{"read NOM1", "read NOM2", "read Son"}));
+    // The three first, then the options.
+    EXPECT_EQ(store.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
 }
 
 const QVariant kAbsent;
@@ -88,7 +89,7 @@ TEST(SettingsWrite, writesTheThreeFieldsAsTextInOrder)
         controls.setChecked(Ctl::CheckBox4, sound);
         store.log.clear();
         EXPECT_TRUE(inisauve(controls, store));
-        EXPECT_EQ(store.log, (QStringList{"write NOM1", "write NOM2", "write Son"}));
+        EXPECT_EQ(store.log, QStringList({"write NOM1", "write NOM2", "write Son"}) + optionLog("write "));
         EXPECT_EQ(store.values.value(QStringLiteral("NOM1")), QStringLiteral("PAUL"));
         EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QString(""));
         EXPECT_EQ(store.values.value(QStringLiteral("Son")), sound ? QStringLiteral("1") : QStringLiteral("0"));

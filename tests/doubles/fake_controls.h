@@ -41,7 +41,7 @@ public:
     void boardChanged() override { ++boardChanges; }
 
     // Test helpers.
-    void setValue(Ctl c, int value) { m_spinText[c] = QString::number(value); }
+    void setValue(Ctl c, int value) override { m_spinText[c] = QString::number(value); }
     void setSpinText(Ctl c, const QString& text) { m_spinText[c] = text; }
     void select(Ctl c, int index) { m_selected[c] = index; }
     int left(Ctl c) const { return m_left.value(c); }

@@ -34,4 +34,7 @@ public:
     mutable QStringList log;
 };
 
+// "read " or "write " before the name of every remembered option, in the table's order.
+QStringList optionLog(const char* verb);
+
 } // namespace peldo::testing

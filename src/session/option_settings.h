@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/controls.h"
+#include "session/settings_store.h"
+
+#include <array>
+#include <vector>
+
+namespace peldo {
+
+// How an option sits in the settings section, beside "NOM1", "NOM2" and "Son", as text like them.
+enum class OptionKind {
+    Switch, // a check box: "1" or "0"
+    Number, // a spin field: its value in decimal, within minimum..maximum
+    Choice, // a group of radio buttons: minimum for the first button, minimum + 1 for the next...
+};
+
+struct OptionSetting {
+    const char* name;
+    OptionKind kind;
+    int minimum = 0;
+    int maximum = 1;
+    // The check box or spin field; for a choice, its radio buttons in order.
+    std::array<Ctl, 6> controls{};
+    int count = 1; // how many of `controls` are used
+};
+
+// Every option of the options and dictionary panels that is remembered between runs. A new check box is one
+// more Switch row here.
+const std::vector<OptionSetting>& optionSettings();
+
+// Puts each stored option into its controls. An absent value, one not stored as a whole number, or one
+// outside its range leaves the controls as they are (the layout's defaults at start-up).
+void readOptions(Controls& controls, const SettingsStore& store);
+
+// Writes every option from its controls.
+void writeOptions(const Controls& controls, SettingsStore& store);
+
+} // namespace peldo
