@@ -54,6 +54,7 @@ const std::vector<OptionSetting>& optionSettings()
         number("Secondes", Ctl::SpinEdit3, 4, 60),
         choice("Vitesse", 1, {Ctl::RadioButton6, Ctl::RadioButton7}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
         switchOf("AjoutMots", Ctl::CheckBox2),
+        switchOf("MotsRares", Ctl::CheckBox5),
     };
     return rows;
 }
