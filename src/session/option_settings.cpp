@@ -55,6 +55,7 @@ const std::vector<OptionSetting>& optionSettings()
         choice("Vitesse", 1, {Ctl::RadioButton6, Ctl::RadioButton7}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
         switchOf("AjoutMots", Ctl::CheckBox2),
         switchOf("MotsRares", Ctl::CheckBox5),
+        switchOf("LettresClaires", Ctl::lightLetters),
     };
     return rows;
 }
