@@ -111,6 +111,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     loadPictures();
     createTimers();
     mapControls();
+    createPauseCover();
     connectHandlers();
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
@@ -147,6 +148,12 @@ void TForm1::createTimers()
                 handler = entry.handler;
         Q_ASSERT_X(handler, "TForm1", row.name);
         connect(timer, &QTimer::timeout, this, [this, handler] { (m_engine.*handler)(); });
+        // A clock resumed from a pause ran out the rest of its second: whole seconds follow.
+        if (std::strcmp(row.name, "Timer1") != 0)
+            connect(timer, &QTimer::timeout, this, [timer, interval = row.interval] {
+                if (timer->isActive() && timer->interval() != interval)
+                    timer->setInterval(interval);
+            });
     }
     m_revealTimer = findChild<QTimer*>(QStringLiteral("Timer1"));
     // The reveal is the one tick a player sees the rhythm of.
@@ -172,6 +179,7 @@ void TForm1::connectHandlers()
 void TForm1::applicationStateChanged(Qt::ApplicationState state)
 {
     updateRevealTimer(state);
+    updateBackgroundPause(state);
     checkFirstActivation(state);
 }
 

@@ -109,6 +109,9 @@ private:
     void createTimers();
     void mapControls();
     void updateRevealTimer(Qt::ApplicationState state);
+    // background_pause.cpp
+    void createPauseCover();
+    void updateBackgroundPause(Qt::ApplicationState state);
     void checkFirstActivation(Qt::ApplicationState state);
     QWidget* widget(Ctl c) const;
 
@@ -124,6 +127,9 @@ private:
     QString m_announcedReading; // the board's reading when screen readers were last told
     KeyPreview* m_keyPreview = nullptr;
     bool m_activated = false;
+    bool m_paused = false;
+    QWidget* m_pauseCover = nullptr;
+    QHash<QTimer*, int> m_heldClocks; // clocks held by the pause, with the milliseconds left of their second
     std::function<void()> m_onFirstActivation;
     std::function<void()> m_onQuit;
     std::function<void()> m_onToggleFullScreen;

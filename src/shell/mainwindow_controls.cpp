@@ -117,7 +117,7 @@ bool TForm1::isEnabled(Ctl c) const
     if (c == Ctl::Timer1)
         return m_revealEnabled;
     if (auto* timer = qobject_cast<QTimer*>(control(c)))
-        return timer->isActive();
+        return timer->isActive() || m_heldClocks.contains(timer);
     return widget(c)->isEnabled();
 }
 
@@ -127,10 +127,16 @@ void TForm1::setEnabled(Ctl c, bool enabled)
         m_revealEnabled = enabled;
         updateRevealTimer(QGuiApplication::applicationState());
     } else if (auto* timer = qobject_cast<QTimer*>(control(c))) {
-        if (!enabled)
+        if (!enabled) {
+            m_heldClocks.remove(timer);
             timer->stop();
-        else if (!timer->isActive())
+        } else if (m_paused) {
+            // Started in the background: it starts when the game comes back.
+            if (!m_heldClocks.contains(timer))
+                m_heldClocks.insert(timer, timer->interval());
+        } else if (!timer->isActive()) {
             timer->start();
+        }
     } else {
         widget(c)->setEnabled(enabled);
     }

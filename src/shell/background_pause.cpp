@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A game in the background: the two one-second clocks hold their place and the board is covered, so a timed
+// game cannot be studied with the clock stopped. The reveal tick has its own pause (mainwindow.cpp).
+#include "shell/mainwindow.h"
+
+#include "grid/board.h"
+#include "grid/colours.h"
+#include "shell/game_fonts.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace peldo {
+
+void TForm1::createPauseCover()
+{
+    auto* cover = new QLabel(QStringLiteral("Pause"), this);
+    cover->setObjectName(QStringLiteral("PauseCover"));
+    cover->setAlignment(Qt::AlignCenter);
+    cover->setFont(gameFont(FontRole::ArialBlack13));
+    cover->setAutoFillBackground(true);
+    QPalette palette = cover->palette();
+    palette.setColor(QPalette::Window, toQColor(kNavy));
+    palette.setColor(QPalette::WindowText, toQColor(kYellow));
+    cover->setPalette(palette);
+    QWidget* board = control(QStringLiteral("Ecran"));
+    cover->setGeometry(board->geometry());
+    // Over the board only: the bars, scores and buttons stay in sight.
+    cover->stackUnder(control(QStringLiteral("Label1")));
+    cover->hide();
+    m_pauseCover = cover;
+}
+
+void TForm1::updateBackgroundPause(Qt::ApplicationState state)
+{
+    const bool pause = state != Qt::ApplicationActive && m_engine.gameRunning();
+    if (pause == m_paused)
+        return;
+    m_paused = pause;
+    for (const char* name : {"horloge", "Timer2"}) {
+        auto* clock = findChild<QTimer*>(QLatin1String(name));
+        if (pause && clock->isActive()) {
+            m_heldClocks.insert(clock, std::clamp(clock->remainingTime(), 0, clock->interval()));
+            clock->stop();
+        } else if (!pause && m_heldClocks.contains(clock)) {
+            // The second that was running goes on where it stopped.
+            clock->start(m_heldClocks.take(clock));
+        }
+    }
+    m_pauseCover->setVisible(pause);
+}
+
+} // namespace peldo
