@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/command_line.h"
 #include "shell/full_screen_view.h"
+#include "shell/window_mode.h"
 #include "shell/mainwindow.h"
 #include "shell/openal_sound_device.h"
 #include "shell/session_host.h"
@@ -37,13 +38,11 @@ int main(int argc, char* argv[])
     auto form = std::make_unique<peldo::TForm1>(sound);
     // Start-up at the first activation, "Quitter" and the close, with the player's settings file.
     peldo::SessionHost& host = peldo::attachSession(*form);
+    peldo::TForm1& window = *form;
     peldo::FullScreenView view(std::move(form));
-    // Covers the screen at its current mode; the geometry also holds where no window manager applies
-    // the full-screen state.
-    view.setWindowFlag(Qt::FramelessWindowHint);
-    view.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    view.showFullScreen();
-    view.activateWindow();
+    window.setFullScreenToggle([&view] { peldo::toggleFullScreen(view); });
+    // Covers the screen under the mouse at its current mode.
+    peldo::showFullScreenOn(view, peldo::screenUnderMouse());
     peldo::muteWhileInBackground(sound, &view);
     peldo::closeOnTerminationSignals(view);
     const int status = app.exec();

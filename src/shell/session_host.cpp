@@ -4,6 +4,7 @@
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "shell/qt_settings_store.h"
+#include "shell/window_mode.h"
 
 #include <QCoreApplication>
 
@@ -28,8 +29,11 @@ void SessionHost::showMinimized() {}
 void SessionHost::showMaximized()
 {
     QWidget* window = hostWindow(&m_form);
-    window->showFullScreen();
-    window->activateWindow();
+    // A player who chose a framed window (F11) while the files loaded keeps it.
+    if (window->isFullScreen() || !window->isVisible())
+        showFullScreenOn(*window, window->screen() ? window->screen() : screenUnderMouse());
+    else
+        window->activateWindow();
 }
 
 void SessionHost::setClientSize(int width, int height)

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/window_mode.h"
+
+#include "layout/layout_tables.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace peldo {
+
+QRect framedGeometry(const QRect& available)
+{
+    const QSize room(available.width() * 4 / 5, available.height() * 4 / 5);
+    QSize size = QSize(layout::kWindowWidth, layout::kWindowHeight).scaled(room, Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(kMinWindowWidth, kMinWindowHeight));
+    QRect frame(QPoint(), size);
+    frame.moveCenter(available.center());
+    return frame;
+}
+
+QScreen* screenUnderMouse()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void showFullScreenOn(QWidget& window, QScreen* screen)
+{
+    window.setMinimumSize(0, 0);
+    window.setWindowFlag(Qt::FramelessWindowHint, true);
+    // Where no window manager applies the full-screen state, the geometry still covers the screen.
+    window.setGeometry(screen->geometry());
+    window.showFullScreen();
+    window.activateWindow();
+}
+
+void toggleFullScreen(QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : screenUnderMouse();
+    if (!window.isFullScreen()) {
+        showFullScreenOn(window, screen);
+        return;
+    }
+    window.setWindowFlag(Qt::FramelessWindowHint, false);
+    window.setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+    window.showNormal();
+    window.setGeometry(framedGeometry(screen->availableGeometry()));
+    window.activateWindow();
+}
+
+} // namespace peldo
