@@ -11,12 +11,18 @@ export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_RUNTIME_D
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export ALSOFT_DRIVERS=null QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
-    # Other virtual screens come and go on a shared machine: wait until this one takes connections.
-    for _ in $(seq 100); do
-        /usr/bin/python3 -c "import ctypes, sys; x = ctypes.CDLL(\"libX11.so.6\"); x.XOpenDisplay.restype = ctypes.c_void_p; sys.exit(0 if x.XOpenDisplay(None) else 1)" && break
-        sleep 0.1
-    done
+# The server picks a free display itself and tells its number: no race with other virtual screens.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "the virtual screen did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
     status=0
