@@ -26,7 +26,7 @@ QString filesSection()
                                                                  : QStringLiteral("jeu dans son propre dossier");
     QString text = QStringLiteral("Fichiers (%1) :\n").arg(layout);
     text += QStringLiteral("  dictionnaire et image du plateau   %1\n").arg(files.dataFolder);
-    text += QStringLiteral("  réglages (noms, effets sonores)    %1\n").arg(QtSettingsStore().location());
+    text += QStringLiteral("  réglages (noms, options)           %1\n").arg(QtSettingsStore().location());
     text += QStringLiteral("  mots ajoutés et scores             %1\n").arg(player.save);
     return text;
 }
@@ -100,6 +100,8 @@ QString commandLineHelp()
                "  F2, Ctrl+N       commence une partie\n"
                "  Ctrl+Q           quitte le jeu, après confirmation\n"
                "  F11              plein écran ou fenêtre\n"
+               "  Echap            ferme le panneau du dessus, comme son bouton Ok\n"
+               "  é, è, ç...       comptent comme leur lettre simple (E, E, C...)\n"
                "\n") +
            filesSection();
 }
