@@ -46,6 +46,8 @@ public:
     void FormClose();     // every close of the window, once
 
     Stage stage() const { return m_stage; }
+    // Whether start-up has read the settings: only then does the close write them.
+    bool settingsRead() const { return m_settingsRead; }
     // Whether start-up found a needed file missing: the program then ends with a failure status.
     bool startFailed() const { return m_startFailed; }
     // Where "ajouts.frd" and "scores.frd" are read and written; known once start-up has run.

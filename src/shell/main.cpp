@@ -40,9 +40,9 @@ int main(int argc, char* argv[])
     peldo::SessionHost& host = peldo::attachSession(*form);
     peldo::TForm1& window = *form;
     peldo::FullScreenView view(std::move(form));
-    window.setFullScreenToggle([&view] { peldo::toggleFullScreen(view); });
-    // Covers the screen under the mouse at its current mode.
-    peldo::showFullScreenOn(view, peldo::screenUnderMouse());
+    window.setFullScreenToggle([&view, &host] { peldo::toggleFullScreen(view, &host.placement()); });
+    // Covers the screen under the mouse at its current mode, unless the player left the game in a window.
+    peldo::showAtStart(view, host.placement());
     peldo::muteWhileInBackground(sound, &view);
     peldo::closeOnTerminationSignals(view);
     const int status = app.exec();

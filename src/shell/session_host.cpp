@@ -12,13 +12,22 @@ namespace peldo {
 
 SessionHost::SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings)
     : QObject(&form), m_form(form), m_settings(std::move(settings)),
-      m_session(form.engine(), *this, *m_settings)
+      m_session(form.engine(), *this, *m_settings),
+      m_placement(readWindowPlacement(*m_settings, screenGeometries()))
 {
     form.setFirstActivationHandler([this] { m_session.FormActivate(); });
     form.setQuitHandler([this] { m_session.GradBtn2Click(); });
-    form.setCloseHandler([this] { m_session.FormClose(); });
+    form.setCloseHandler([this] { close(); });
     // Logging out ends the application without closing its windows: save as a close does.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_session.FormClose(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { close(); });
+}
+
+// The window's mode and geometry join the settings the close writes.
+void SessionHost::close()
+{
+    if (m_session.stage() != Session::Stage::Closed && m_session.settingsRead())
+        writeWindowPlacement(*m_settings, currentPlacement(*hostWindow(&m_form), m_placement));
+    m_session.FormClose();
 }
 
 // The window stays on screen while the files load: the load is short, a full-screen window that

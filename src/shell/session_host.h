@@ -3,6 +3,7 @@
 
 #include "session/session.h"
 #include "session/settings_store.h"
+#include "session/window_placement.h"
 
 #include <QObject>
 
@@ -19,8 +20,11 @@ public:
     SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings);
 
     Session& session() { return m_session; }
+    // Full screen or framed, and where: read before the first show, written with the other settings.
+    WindowPlacement& placement() { return m_placement; }
 
 private:
+    void close();
     void showMinimized() override;
     void showMaximized() override;
     void setClientSize(int width, int height) override;
@@ -29,6 +33,7 @@ private:
     TForm1& m_form;
     std::unique_ptr<SettingsStore> m_settings;
     Session m_session;
+    WindowPlacement m_placement;
 };
 
 // Attaches the session to the window, with the player's settings file unless a store is given.

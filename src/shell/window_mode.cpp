@@ -38,18 +38,56 @@ void showFullScreenOn(QWidget& window, QScreen* screen)
     window.activateWindow();
 }
 
-void toggleFullScreen(QWidget& window)
+namespace {
+
+void showFramed(QWidget& window, QScreen* screen, const QRect& framed)
 {
-    QScreen* screen = window.screen() ? window.screen() : screenUnderMouse();
-    if (!window.isFullScreen()) {
-        showFullScreenOn(window, screen);
-        return;
-    }
     window.setWindowFlag(Qt::FramelessWindowHint, false);
     window.setMinimumSize(kMinWindowWidth, kMinWindowHeight);
     window.showNormal();
-    window.setGeometry(framedGeometry(screen->availableGeometry()));
+    window.setGeometry(framed.isNull() ? framedGeometry(screen->availableGeometry()) : framed);
     window.activateWindow();
+}
+
+} // namespace
+
+void toggleFullScreen(QWidget& window, WindowPlacement* placement)
+{
+    QScreen* screen = window.screen() ? window.screen() : screenUnderMouse();
+    if (!window.isFullScreen()) {
+        if (placement)
+            *placement = currentPlacement(window, *placement);
+        showFullScreenOn(window, screen);
+    } else {
+        showFramed(window, screen, placement ? placement->framed : QRect());
+    }
+    if (placement)
+        placement->fullScreen = window.isFullScreen();
+}
+
+void showAtStart(QWidget& window, const WindowPlacement& placement)
+{
+    if (placement.fullScreen)
+        showFullScreenOn(window, screenUnderMouse());
+    else
+        showFramed(window, screenUnderMouse(), placement.framed);
+}
+
+WindowPlacement currentPlacement(const QWidget& window, const WindowPlacement& kept)
+{
+    WindowPlacement placement = kept;
+    placement.fullScreen = window.isFullScreen();
+    if (!placement.fullScreen && window.isVisible())
+        placement.framed = window.geometry();
+    return placement;
+}
+
+QList<QRect> screenGeometries()
+{
+    QList<QRect> geometries;
+    for (const QScreen* screen : QGuiApplication::screens())
+        geometries.append(screen->geometry());
+    return geometries;
 }
 
 } // namespace peldo

@@ -2,9 +2,11 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
 #include "doubles/session_rig.h"
+#include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "shell/qt_settings_store.h"
 #include "shell/session_host.h"
+#include "shell/window_mode.h"
 #include "sound/cues.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScreen>
 
 namespace peldo::testing {
 namespace {
@@ -95,6 +98,45 @@ TEST(SessionHost, quittingTheApplicationSavesAsACloseDoes)
     EXPECT_TRUE(GameFolders::readFile(ini).contains("NOM1=JOUEUR 1\n"));
     form.close(); // the close that may follow writes nothing more
     EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+// A framed window is framed again at the next run, where the player left it; a run that starts with no
+// stored choice is full screen.
+TEST(SessionHost, windowModeAndGeometryAreKeptBetweenRuns)
+{
+    GameFolders folders;
+    const QString ini = folders.data.filePath(QStringLiteral("QVLPELDO.ini"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect left =
+        QRect(QPoint(), QSize(kMinWindowWidth, kMinWindowHeight)).translated(screen.topLeft() + QPoint(3, 4));
+    for (int run = 0; run < 2; ++run) {
+        RecordingSoundDevice sound;
+        FakePlatform platform;
+        auto owned = std::make_unique<TForm1>(sound, &platform);
+        TForm1& form = *owned;
+        SessionHost& host = attachSession(form, std::make_unique<QtSettingsStore>(ini));
+        FullScreenView view(std::move(owned));
+        EXPECT_EQ(host.placement().fullScreen, run == 0);
+        showAtStart(view, host.placement());
+        QElapsedTimer waited;
+        waited.start();
+        while (host.session().stage() == Session::Stage::Created && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(host.session().stage(), Session::Stage::Running);
+        if (run == 0) {
+            EXPECT_TRUE(view.isFullScreen());
+            toggleFullScreen(view, &host.placement());
+            view.setGeometry(left);
+        } else {
+            EXPECT_FALSE(view.isFullScreen());
+            EXPECT_EQ(view.geometry(), left);
+        }
+        view.close();
+        ASSERT_EQ(host.session().stage(), Session::Stage::Closed);
+    }
+    const QByteArray saved = GameFolders::readFile(ini);
+    EXPECT_TRUE(saved.contains("PleinEcran=0\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains("NOM1=JOUEUR 1\n")) << saved.constData();
 }
 
 } // namespace

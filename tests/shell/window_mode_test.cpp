@@ -56,5 +56,31 @@ TEST(WindowMode, f11GoesToAFramedResizableWindowAndBack)
     EXPECT_EQ(window.geometry(), screen->geometry());
 }
 
+// The framed geometry the player left is where F11 frames the window again; the choice follows each toggle.
+TEST(WindowMode, f11KeepsThePlayersFramedGeometry)
+{
+    QWidget window;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect chosen = QRect(QPoint(), QSize(kMinWindowWidth, kMinWindowHeight))
+                             .translated(screen->geometry().topLeft() + QPoint(10, 10));
+    WindowPlacement placement{false, chosen};
+    showAtStart(window, placement);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.geometry(), chosen);
+    const QRect moved = chosen.translated(10, 20);
+    window.setGeometry(moved);
+    toggleFullScreen(window, &placement);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(placement.fullScreen);
+    EXPECT_EQ(placement.framed, moved);
+    EXPECT_EQ(currentPlacement(window, placement).framed, moved); // full screen: the framed one is kept
+    toggleFullScreen(window, &placement);
+    QApplication::processEvents();
+    EXPECT_FALSE(placement.fullScreen);
+    EXPECT_EQ(window.geometry(), moved);
+}
+
 } // namespace
 } // namespace peldo
