@@ -123,9 +123,14 @@ class Game:
         return tuple(data[at:at + 3])
 
     def wait_until(self, what, probe, timeout=20.0):
-        if self.process.poll() is not None:
-            raise Failure(f"{what}: the game ended (status {self.process.returncode})")
-        return wait_until(what, probe, timeout)
+        """As the module's wait_until, failing at once if the game ends meanwhile."""
+
+        def alive_probe():
+            if self.process.poll() is not None:
+                raise Failure(f"{what}: the game ended (status {self.process.returncode})")
+            return probe()
+
+        return wait_until(what, alive_probe, timeout)
 
     def stop(self, timeout=20.0):
         """Ends the game as a desktop's close does (the settings are written) and waits for it."""
