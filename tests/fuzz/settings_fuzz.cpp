@@ -5,6 +5,7 @@
 #include "session/settings.h"
 #include "session/settings_store.h"
 
+#include <QGuiApplication>
 #include <QSettings>
 
 namespace {
@@ -26,6 +27,14 @@ private:
 };
 
 } // namespace
+
+// The game reads its settings with its application running, and QSettings brings values stored as serialised
+// Qt types ("@Variant(...)": a cursor, a picture) back to life through it: without one, a cursor aborts.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
