@@ -14,13 +14,6 @@ void Engine::GradBtn7Click()
     m_controls.setVisible(Ctl::Panel2, !m_controls.isVisible(Ctl::Panel2));
 }
 
-void Engine::GradBtn6Click()
-{
-    const int selected = m_controls.selectedIndex(Ctl::ListBox2);
-    if (selected < 0)
-        return;
-    m_controls.removeItem(Ctl::ListBox2, selected);
-    listChanged(Ctl::ListBox2);
-}
+void Engine::GradBtn6Click() { removeSelectedLine(Ctl::ListBox2); }
 
 } // namespace peldo

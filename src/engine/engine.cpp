@@ -13,6 +13,15 @@ bool Engine::gameRunning() const
     return m_controls.text(Ctl::button1) != QLatin1String(kStartCaption);
 }
 
+void Engine::removeSelectedLine(Ctl list)
+{
+    const int selected = m_controls.selectedIndex(list);
+    if (selected < 0)
+        return;
+    m_controls.removeItem(list, selected);
+    listChanged(list);
+}
+
 void Engine::listChanged(Ctl list)
 {
     if (m_listKeeper)

@@ -42,6 +42,7 @@ public:
     bool gameRunning() const; // the start button reads "Stopper"
     void joueson(int cue, bool wait);
     void listChanged(Ctl list);
+    void removeSelectedLine(Ctl list); // "Supprimer mot" and "Sup. ligne"
 
     // word_store.cpp
     void chargemots(const QString& name, int length);

@@ -24,13 +24,6 @@ void Engine::GradBtn3Click()
         init();
 }
 
-void Engine::GradBtn10Click()
-{
-    const int selected = m_controls.selectedIndex(Ctl::ListBox3);
-    if (selected < 0)
-        return;
-    m_controls.removeItem(Ctl::ListBox3, selected);
-    listChanged(Ctl::ListBox3);
-}
+void Engine::GradBtn10Click() { removeSelectedLine(Ctl::ListBox3); }
 
 } // namespace peldo

@@ -178,8 +178,9 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
             rig.tickWordClock(10);
             EXPECT_EQ(rig.etat().tempsmot, kLimit) << "no time passes for a word during its reveal";
             rig.runReveal();
-            if (timeOut < 6)
+            if (timeOut < 6) {
                 EXPECT_EQ(rig.etat().joueur, 1);
+            }
         } else {
             EXPECT_EQ(rig.etat().ligne, 0);
             EXPECT_FALSE(rig.running(Ctl::Timer1)) << "passing the turn submits nothing";
