@@ -17,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 export ALSOFT_DRIVERS=null
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     "$1" &
     pid=$!
     sleep "${PELDO_SHOT_DELAY:-4}"
