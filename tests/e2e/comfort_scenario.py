@@ -7,19 +7,12 @@ and an option chosen there is saved at the close and still chosen after a restar
 Usage: comfort_scenario.py GAME_EXECUTABLE"""
 import sys
 
-from harness import Failure, VirtualScreen, holds_for
+from harness import WHITE, Failure, VirtualScreen, crop, holds_for
 
-WHITE = (255, 255, 255)
 OPTIONS_EDGE = (250, 64)       # the options panel's top-left corner
 RESULTS_EDGE = (200, 284)      # the results panel's
 SEVEN_LETTERS = (460, 152)     # "Mots de 7 lettres" in the options panel
-BUTTON_FRAME = (345, 578)      # "Commencer"'s white frame
 BOARD = (8, 6, 1000, 750)
-
-
-def crop(frame, x, y, w, h):
-    width, _, data = frame
-    return b"".join(data[3 * ((y + row) * width + x):3 * ((y + row) * width + x + w)] for row in range(h))
 
 
 def board(game):
@@ -44,14 +37,8 @@ def open_options(game):
     return closed, game.pixel(OPTIONS_EDGE[0] + 3, OPTIONS_EDGE[1] + 3)
 
 
-def start(screen, game_path):
-    game = screen.start(game_path)
-    game.wait_until("the window drawn", lambda: game.pixel(*BUTTON_FRAME) == WHITE)
-    return game
-
-
 def play_a_word(screen, game_path):
-    game = start(screen, game_path)
+    game = screen.start_drawn(game_path)
     closed, face = open_options(game)
     game.key("Escape")
     game.wait_until("the options panel closed by Escape", lambda: game.pixel(*OPTIONS_EDGE) == closed)
@@ -74,7 +61,7 @@ def play_a_word(screen, game_path):
 
 
 def choose_seven_letters(screen, game_path):
-    game = start(screen, game_path)
+    game = screen.start_drawn(game_path)
     closed, _ = open_options(game)
     game.click(*SEVEN_LETTERS)
     game.key("Escape")
@@ -85,7 +72,7 @@ def choose_seven_letters(screen, game_path):
 
 
 def restart(screen, game_path):
-    start(screen, game_path).stop()
+    screen.start_drawn(game_path).stop()
     # Read at start and written again at the close: still the player's choice, not the default.
     if screen.settings().get("Longueur") != "7":
         raise Failure(f"the word length was not remembered: {screen.settings()}")

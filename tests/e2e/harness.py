@@ -9,26 +9,62 @@ screen read back as pixels. Every step waits on a condition with a timeout, neve
         game.key("F2")
         game.stop()   # as the desktop's close: the settings reach the file
 """
+import ctypes
+import faulthandler
 import os
+import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
-WIDTH, HEIGHT = 1024, 768
+WIDTH, HEIGHT = 1024, 768              # the virtual screen, the layout's own size: full screen is scale 1
+LAYOUT_WIDTH, LAYOUT_HEIGHT = 1024, 768
+
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "tools", "dictionary"))
+import generate  # noqa: E402  (the dictionary files' encoder, with the letter offset read from the game's header)
+
+WHITE = (255, 255, 255)
+BUTTON_FRAME = (345, 578)  # "Commencer"'s white frame, in the layout
+
+# The files a game cannot start without, looked for beside its executable.
+NEEDED_FILES = ["G.frd"] + [f"{letter}.frd" for letter in "ABCDEF"]
+
+TOOL_TIMEOUT = 30.0
+# A scenario still running after this long prints where it is stuck and ends, before CTest's own time-out
+# (which would kill it without a word).
+SCENARIO_TIMEOUT = 150.0
 
 
 class Failure(Exception):
     pass
 
 
+def run_tool(env, *command, check=True):
+    """Runs a tool (xdotool, import...) and gives its standard output; one that hangs is a Failure that names it."""
+    try:
+        return subprocess.run(command, env=env, check=check, capture_output=True, timeout=TOOL_TIMEOUT).stdout
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(command)}: no answer within {TOOL_TIMEOUT:.0f} s") from None
+
+
+def _die_with_parent():
+    """In a child before it runs: the kernel ends it when the scenario ends, however that ends."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 def wait_until(what, probe, timeout=20.0, interval=0.1):
     """The first true answer of `probe`, polled until `timeout`; Failure names `what` otherwise."""
-    end = time.monotonic() + timeout
+    start = time.monotonic()
+    end = start + timeout
     while True:
         found = probe()
         if found:
+            print(f"seen: {what} ({time.monotonic() - start:.1f} s)", flush=True)
             return found
         if time.monotonic() > end:
             raise Failure(f"{what}: not seen within {timeout:.0f} s")
@@ -45,17 +81,26 @@ def holds_for(probe, seconds, interval=0.1):
     return True
 
 
+def crop(frame, x, y, w, h):
+    """The pixels of a rectangle of a frame (see Game.frame), row after row."""
+    width, _, data = frame
+    return b"".join(data[3 * ((y + row) * width + x):3 * ((y + row) * width + x + w)] for row in range(h))
+
+
 class VirtualScreen:
     def __enter__(self):
+        faulthandler.dump_traceback_later(SCENARIO_TIMEOUT, exit=True)
         self.scratch = tempfile.mkdtemp(prefix="peldo-e2e-")
+        self.games = []
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
              "-noreset"],  # a connection made while a server resets (no client left) is refused
-            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
         os.close(write_end)
         with os.fdopen(read_end) as answer:
-            number = answer.readline().strip()
+            number = answer.readline().strip() if select.select([answer], [], [], TOOL_TIMEOUT)[0] else ""
         if not number:
             raise Failure("the virtual screen did not start")
         self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb", ALSOFT_DRIVERS="null",
@@ -66,12 +111,39 @@ class VirtualScreen:
         return self
 
     def __exit__(self, *_):
+        for game in self.games:  # those a failed step left running
+            if game.process.poll() is None:
+                game.process.kill()
+                game.process.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.scratch, ignore_errors=True)
+        faulthandler.cancel_dump_traceback_later()
 
     def settings_file(self):
         return os.path.join(self.env["XDG_CONFIG_HOME"], "QUILVANE", "QVLPELDO.ini")
+
+    def write_settings(self, values):
+        """A settings file as the game writes it, before the game starts: it reads its options from there."""
+        os.makedirs(os.path.dirname(self.settings_file()), exist_ok=True)
+        with open(self.settings_file(), "w", encoding="utf-8") as text:
+            text.write("[QVLPELDO]\n" + "".join(f"{name}={value}\n" for name, value in values.items()))
+
+    def portable_game(self, game, dictionaries):
+        """A copy of `game` in a folder of its own with the files it needs beside it, as a portable game is
+        laid out: those of `game`'s folder, except the dictionaries given as {word length: (words, pool)}.
+        The player's lists go there too, the folder being writable. Gives the copy's path."""
+        folder = os.path.join(self.scratch, "game")
+        os.makedirs(folder)
+        for name in NEEDED_FILES:
+            shutil.copy(os.path.join(os.path.dirname(game), name), folder)
+        with open(os.path.join(SOURCE, "src", "words", "dictionary_format.h"), encoding="utf-8") as header:
+            shift = generate.read_decalage(header.read())
+        for length, (words, pool) in dictionaries.items():
+            with open(os.path.join(folder, "ABCDEF"[length - 5] + ".frd"), "wb") as data:
+                data.write(generate.encode(words, shift, pool))
+        shutil.copy(game, folder)  # a copy, not a link: the game looks beside the file it runs from
+        return os.path.join(folder, os.path.basename(game))
 
     def settings(self):
         """The settings file as a dictionary of its values (empty when there is none yet)."""
@@ -85,7 +157,18 @@ class VirtualScreen:
         return values
 
     def start(self, game):
-        return Game(self, subprocess.Popen([game], env=self.env))
+        self.games.append(Game(self, subprocess.Popen([game], env=self.env, preexec_fn=_die_with_parent)))
+        return self.games[-1]
+
+    def start_drawn(self, game):
+        """Starts `game` and waits until its window shows the layout, full screen or framed."""
+        started = self.start(game)
+        def drawn():
+            window = started.window()
+            return window and started.pixel(*started.on_screen(*BUTTON_FRAME, window)) == WHITE
+
+        started.wait_until("the window drawn", drawn)
+        return started
 
 
 class Game:
@@ -93,8 +176,8 @@ class Game:
         self.screen = screen
         self.process = process
 
-    def _run(self, *command):
-        subprocess.run(command, env=self.screen.env, check=True, capture_output=True)
+    def _run(self, *command, check=True):
+        return run_tool(self.screen.env, *command, check=check).decode()
 
     def key(self, *names):
         self._run("xdotool", "key", *names)
@@ -105,10 +188,53 @@ class Game:
     def click(self, x, y):
         self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
+    def _window_id(self):
+        """The game's one shown window, or None."""
+        found = self._run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False).split()
+        return found[0] if len(found) == 1 else None
+
+    def window(self):
+        """The game's shown window as (x, y, width, height) on the screen, from the X server itself (there is no
+        window manager to ask); None while none is shown."""
+        window = self._window_id()
+        if window is None:
+            return None
+        shell = self._run("xdotool", "getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in shell.split())
+        return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def wants_frame(self):
+        """Whether the window asks a window manager for a frame and title (the decorations of its Motif hints;
+        a borderless window asks for none)."""
+        hints = self._run("xprop", "-id", self._window_id(), "_MOTIF_WM_HINTS")
+        # "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = flags, functions, decorations, ...": decorations count when
+        # flags has bit 2; no hints at all is a framed window too.
+        if "=" not in hints:
+            return True
+        flags, _, decorations = (int(field, 16) for field in hints.split("=", 1)[1].split(",")[:3])
+        return not flags & 2 or decorations != 0
+
+    def on_screen(self, x, y, window=None):
+        """Where a point of the 1024 x 768 layout is on the screen: the window (as `window` gives it, or as it
+        is now) shows the layout scaled to fit and centred, black bars around."""
+        left, top, width, height = window or self.window()
+        scale = min(width / LAYOUT_WIDTH, height / LAYOUT_HEIGHT)
+        shown_width = min(width, int(LAYOUT_WIDTH * scale + 0.5))
+        shown_height = min(height, int(LAYOUT_HEIGHT * scale + 0.5))
+        left += (width - shown_width) // 2
+        top += (height - shown_height) // 2
+        return left + int(x * scale + 0.5), top + int(y * scale + 0.5)
+
+    def shot(self, name):
+        """A screenshot for whoever checks what a scenario sees, when PELDO_E2E_SHOTS names a folder."""
+        folder = os.environ.get("PELDO_E2E_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self._run("import", "-window", "root", os.path.join(folder, name + ".png"))
+
     def frame(self):
         """The whole screen as (width, height, RGB bytes)."""
-        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.screen.env,
-                             check=True, capture_output=True).stdout
+        ppm = run_tool(self.screen.env, "import", "-window", "root", "-depth", "8", "ppm:-")
         # "P6 width height 255" and one separator, then the pixels.
         fields, rest = [], ppm
         while len(fields) < 4:

@@ -1,0 +1,119 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""F11 on a real X window, there and back: the first run opens full screen and borderless; F11 gives a framed
+window of about 80 % of the screen, centred, the layout scaled inside it, and a click on a button still lands;
+F11 again gives the full screen back. The mode and the framed geometry are kept at the close, and a restart
+opens in the kept mode.
+
+The virtual screen has no window manager, so no frame is drawn: the window's geometry is read from the X
+server, and whether it wants a frame from the hints it gives a window manager.
+
+Usage: window_mode_scenario.py GAME_EXECUTABLE"""
+import sys
+
+from harness import BUTTON_FRAME, HEIGHT, WHITE, WIDTH, Failure, VirtualScreen, crop
+
+BLACK = (0, 0, 0)
+FULL = (0, 0, WIDTH, HEIGHT)
+OPTIONS_BUTTON = (503, 598)             # the middle of "Options de jeu"
+PANEL_FACE = (255, 255, 0)              # the options panel's plain yellow, at points away from its text:
+FACE_POINTS = ((272, 536), (710, 536), (500, 250))
+
+
+def drawn_at(game, geometry):
+    """Whether the window is shown at `geometry` with the layout drawn in it."""
+    return game.window() == geometry and game.pixel(*game.on_screen(*BUTTON_FRAME)) == WHITE
+
+
+def wait_full_screen(game, what):
+    game.wait_until(what, lambda: drawn_at(game, FULL))
+    if game.wants_frame():
+        raise Failure(f"{what}: the full-screen window asks for a frame")
+
+
+def wait_framed(game, what, kept=None):
+    """Waits for a framed window (at `kept` when given) and gives its geometry."""
+
+    def framed():
+        window = game.window()
+        return window and window != FULL and drawn_at(game, window) and window
+
+    x, y, width, height = game.wait_until(what, framed)
+    if kept and (x, y, width, height) != kept:
+        raise Failure(f"{what}: the window is at {(x, y, width, height)}, not at the kept {kept}")
+    # About 80 % of the screen in the layout's proportions, centred.
+    if not (abs(width - 0.8 * WIDTH) <= 2 and abs(height - 0.8 * HEIGHT) <= 2
+            and abs(2 * x + width - WIDTH) <= 2 and abs(2 * y + height - HEIGHT) <= 2):
+        raise Failure(f"{what}: the framed window is at {(x, y, width, height)}")
+    if not game.wants_frame():
+        raise Failure(f"{what}: the framed window asks for no frame")
+    # The screen around it is bare: nothing of the layout is drawn outside the window.
+    for outside in ((x // 2, y // 2), (x + width + 5, HEIGHT - 5), (5, y + height // 2)):
+        if game.pixel(*outside) != BLACK:
+            raise Failure(f"{what}: the screen at {outside} outside the window is not black")
+    return x, y, width, height
+
+
+def options_shown(game):
+    """Whether the options panel shows, scaled as the rest (a flat yellow does not blur when scaled)."""
+    frame = game.frame()
+    return all(crop(frame, *game.on_screen(*point), 1, 1) == bytes(PANEL_FACE) for point in FACE_POINTS)
+
+
+def click_opens_options(game):
+    if options_shown(game):
+        raise Failure("the options panel shows before the click")
+    game.click(*game.on_screen(*OPTIONS_BUTTON))
+    game.wait_until("the options panel opened by a click in the framed window", lambda: options_shown(game))
+    game.shot("framed-options")
+    game.key("Escape")
+    game.wait_until("the options panel closed", lambda: not options_shown(game))
+
+
+def stored_mode(screen):
+    settings = screen.settings()
+    return settings.get("PleinEcran"), settings.get("Fenetre", "").strip('"')
+
+
+def there_and_back(screen, game_path):
+    game = screen.start_drawn(game_path)
+    wait_full_screen(game, "the first run full screen")
+    game.key("F11")
+    framed = wait_framed(game, "F11: a framed window")
+    game.shot("framed")
+    click_opens_options(game)
+    game.key("F11")
+    wait_full_screen(game, "F11 again: full screen")
+    game.key("F11")
+    wait_framed(game, "F11 a third time: the framed window where it was", kept=framed)
+    game.stop()
+    if stored_mode(screen) != ("0", ",".join(map(str, framed))):
+        raise Failure(f"the framed window was not kept: {stored_mode(screen)}")
+    return framed
+
+
+def restarts(screen, game_path, framed):
+    game = screen.start_drawn(game_path)
+    wait_framed(game, "a restart in the kept framed window", kept=framed)
+    game.key("F11")
+    wait_full_screen(game, "F11 after the restart: full screen")
+    game.stop()
+    if stored_mode(screen)[0] != "1":
+        raise Failure(f"full screen was not kept: {stored_mode(screen)}")
+    game = screen.start_drawn(game_path)
+    wait_full_screen(game, "a restart full screen")
+    game.stop()
+
+
+def main():
+    with VirtualScreen() as screen:
+        try:
+            framed = there_and_back(screen, sys.argv[1])
+            restarts(screen, sys.argv[1], framed)
+        except Failure as failure:
+            sys.exit(f"FAIL: {failure}")
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
