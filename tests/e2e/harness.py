@@ -4,9 +4,11 @@ throwaway player (settings and lists in a scratch folder), keys and clicks throu
 screen read back as pixels. Every step waits on a condition with a timeout, never on a fixed delay.
 
     with VirtualScreen() as screen:
-        game = screen.start(GAME)
-        game.wait_until("the window is drawn", lambda: game.pixel(345, 578) == WHITE)
+        screen.write_settings({"Longueur": 5})                  # optional: options as a player left them
+        path = screen.portable_game(GAME, {5: (["ECOLE"], 1)})  # optional: a copy with its own words
+        game = screen.start_drawn(path)                         # full screen or framed, the layout drawn
         game.key("F2")
+        game.wait_until("a grid", lambda: game.pixel(*game.on_screen(360, 80)) != WHITE)
         game.stop()   # as the desktop's close: the settings reach the file
 """
 import ctypes
