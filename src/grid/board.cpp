@@ -4,37 +4,12 @@
 #include "grid/colours.h"
 #include "words/code_page.h"
 
-#include <QPainter>
-
-#include <cmath>
+#include <algorithm>
 
 namespace peldo {
 namespace {
 
-constexpr QRgb kRgbMask = 0x00FFFFFF;
-
 QRgb opaque(int bgr) { return toQColor(bgr).rgb(); }
-
-// The columns of one row that an ellipse inscribed in `cell` covers; empty when left > right.
-struct Span {
-    int left = 0;
-    int right = -1;
-    bool contains(int x) const { return x >= left && x <= right; }
-};
-
-Span ellipseSpan(const QRect& cell, int y)
-{
-    // Pixel centres inside the ellipse whose extreme pixels are the cell's edge pixels.
-    const double a = cell.width() / 2.0;
-    const double b = cell.height() / 2.0;
-    const double cx = cell.left() + (cell.width() - 1) / 2.0;
-    const double cy = cell.top() + (cell.height() - 1) / 2.0;
-    const double dy = (y - cy) / b;
-    if (y < cell.top() || y > cell.bottom() || dy * dy > 1.0)
-        return {};
-    const double half = a * std::sqrt(1.0 - dy * dy);
-    return {int(std::ceil(cx - half)), int(std::floor(cx + half))};
-}
 
 } // namespace
 
@@ -43,17 +18,18 @@ Board::Board() = default;
 // Made black at the first use: until the first grid, the window shows the start picture, not the board.
 const QImage& Board::image() const
 {
-    if (m_image.isNull()) {
-        m_image = QImage(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-        m_image.fill(Qt::black);
+    QImage& image = m_plain.image();
+    if (image.isNull()) {
+        image = QImage(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
     }
-    return m_image;
+    return image;
 }
 
 QImage& Board::canvas()
 {
     image();
-    return m_image;
+    return m_plain.image();
 }
 
 int Board::colorAt(int x, int y) const
@@ -71,10 +47,8 @@ void Board::setFont(const QFont& font)
 
 const QFontMetrics& Board::metrics() const
 {
-    if (!m_metrics) {
-        image();
-        m_metrics.emplace(m_font, &m_image);
-    }
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &image());
     return *m_metrics;
 }
 
@@ -88,105 +62,108 @@ void Board::drawText(int x, int y, QByteArrayView text)
 {
     if (text.isEmpty())
         return;
-    const QString glyphs = decodeCp1252(text);
+    PaintStep step;
+    step.kind = PaintStep::Kind::Text;
+    step.text = decodeCp1252(text);
     const QFontMetrics& fm = metrics();
-    const QRect box(x, y, fm.horizontalAdvance(glyphs), fm.height());
-    QPainter painter(&canvas());
-    painter.fillRect(box, toQColor(m_brush));
-    // A glyph wider than its advance ("W") would leave marks beside the box that no fill could reach.
-    painter.setClipRect(box);
-    painter.setFont(m_font);
-    painter.setPen(toQColor(m_lightOnNavy && m_brush == kNavy ? kLightLetter : m_fontColor));
-    painter.drawText(x, y + fm.ascent(), glyphs);
+    step.area = QRect(x, y, fm.horizontalAdvance(step.text), fm.height());
+    step.fill = opaque(m_brush);
+    step.ink = opaque(m_lightOnNavy && m_brush == kNavy ? kLightLetter : m_fontColor);
+    step.font = m_font;
+    step.ascent = fm.ascent();
+    paint(std::move(step));
 }
 
 void Board::rectangle(const QRect& cell)
 {
-    const QRect visible = cell & canvas().rect();
-    if (visible.isEmpty())
-        return;
-    const QRgb fill = opaque(m_brush);
-    const QRgb pen = opaque(m_pen);
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas().scanLine(y));
-        const bool edgeRow = y == cell.top() || y == cell.bottom();
-        for (int x = visible.left(); x <= visible.right(); ++x)
-            line[x] = (edgeRow || x == cell.left() || x == cell.right()) ? pen : fill;
-    }
+    PaintStep step;
+    step.area = cell;
+    step.fill = opaque(m_brush);
+    step.ink = opaque(m_pen);
+    paint(std::move(step));
 }
 
 void Board::ellipse(const QRect& cell)
 {
-    const QRect visible = cell & canvas().rect();
-    if (visible.isEmpty())
-        return;
-    const QRgb fill = opaque(m_brush);
-    const QRgb pen = opaque(m_pen);
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        const Span row = ellipseSpan(cell, y);
-        const Span above = ellipseSpan(cell, y - 1);
-        const Span below = ellipseSpan(cell, y + 1);
-        auto* line = reinterpret_cast<QRgb*>(canvas().scanLine(y));
-        for (int x = std::max(row.left, visible.left()); x <= std::min(row.right, visible.right()); ++x) {
-            // The outline: covered pixels with an uncovered neighbour, a closed 8-connected ring.
-            const bool inner = row.contains(x - 1) && row.contains(x + 1) && above.contains(x) && below.contains(x);
-            line[x] = inner ? fill : pen;
-        }
-    }
+    PaintStep step;
+    step.kind = PaintStep::Kind::Ellipse;
+    step.area = cell;
+    step.fill = opaque(m_brush);
+    step.ink = opaque(m_pen);
+    paint(std::move(step));
 }
 
 void Board::floodFill(int x, int y, int color)
 {
-    if (!canvas().rect().contains(x, y))
-        return;
-    const QRgb target = opaque(color) & kRgbMask;
-    const QRgb fill = opaque(m_brush);
-    if ((fill & kRgbMask) == target)
-        return; // the region would only be painted over with its own colour
-    const int width = canvas().width();
-    const int height = canvas().height();
-    const qsizetype stride = canvas().bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* bits = reinterpret_cast<QRgb*>(canvas().bits());
-    auto matches = [target](QRgb pixel) { return (pixel & kRgbMask) == target; };
-    if (!matches(bits[y * stride + x]))
-        return;
+    PaintStep step;
+    step.kind = PaintStep::Kind::Fill;
+    step.seed = QPoint(x, y);
+    step.fill = opaque(m_brush);
+    step.ink = opaque(color);
+    paint(std::move(step));
+}
 
-    // Scanline fill: paint a whole run of the row, then queue one seed per run of the rows above and below.
-    m_fillStack.clear();
-    m_fillStack.push_back(QPoint(x, y));
-    while (!m_fillStack.empty()) {
-        const QPoint seed = m_fillStack.back();
-        m_fillStack.pop_back();
-        QRgb* line = bits + seed.y() * stride;
-        if (!matches(line[seed.x()]))
-            continue;
-        int left = seed.x();
-        int right = seed.x();
-        while (left > 0 && matches(line[left - 1]))
-            --left;
-        while (right < width - 1 && matches(line[right + 1]))
-            ++right;
-        for (int i = left; i <= right; ++i)
-            line[i] = fill;
-        for (const int ny : {seed.y() - 1, seed.y() + 1}) {
-            if (ny < 0 || ny >= height)
-                continue;
-            const QRgb* next = bits + ny * stride;
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                const bool m = matches(next[i]);
-                if (m && !inRun)
-                    m_fillStack.push_back(QPoint(i, ny));
-                inRun = m;
-            }
-        }
+void Board::paint(PaintStep step)
+{
+    // A step that misses the picture, or a fill whose seed has another colour, paints nothing at any size.
+    if (step.kind != PaintStep::Kind::Fill && !step.area.intersects(canvas().rect()))
+        return;
+    if (!m_plain.paint(step))
+        return;
+    if (m_sharp.factor() > 1)
+        m_sharp.paint(step);
+    remember(std::move(step));
+}
+
+void Board::remember(PaintStep step)
+{
+    if (step.opaque()) {
+        // A step this one covers whole can no longer be seen, unless a fill has read it since.
+        const QRect cover = step.area;
+        m_steps.erase(std::remove_if(m_steps.begin() + std::ptrdiff_t(m_sinceFill), m_steps.end(),
+                                     [&cover](const PaintStep& earlier) { return cover.contains(earlier.area); }),
+                      m_steps.end());
     }
+    m_steps.push_back(std::move(step));
+    if (m_steps.back().kind == PaintStep::Kind::Fill)
+        m_sinceFill = m_steps.size();
 }
 
 void Board::reset(const QImage& background)
 {
-    m_image = background.convertToFormat(QImage::Format_RGB32);
+    m_background = background; // shared with the caller's copy: no memory of its own
+    m_plain.image() = background.convertToFormat(QImage::Format_RGB32);
     m_metrics.reset();
+    m_steps.clear();
+    m_sinceFill = 0;
+    repaintSharp();
+}
+
+void Board::setSharpFactor(int factor)
+{
+    factor = std::clamp(factor, 1, 3);
+    if (factor == m_sharp.factor())
+        return;
+    m_sharp = ScaledCanvas(factor);
+    repaintSharp();
+}
+
+void Board::repaintSharp()
+{
+    const int k = m_sharp.factor();
+    if (k == 1)
+        return; // no sharp picture: its memory is given back
+    QImage& sharp = m_sharp.image();
+    if (m_background.isNull()) {
+        sharp = QImage(image().size() * k, QImage::Format_RGB32);
+        sharp.fill(Qt::black);
+    } else {
+        sharp = m_background.convertToFormat(QImage::Format_RGB32)
+                    .scaled(m_background.size() * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+    }
+    for (const PaintStep& step : m_steps)
+        m_sharp.paint(step);
 }
 
 QFont boardFont(const QString& family, int points, bool bold)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/paint_step.h"
+
 #include <QByteArrayView>
 #include <QFont>
 #include <QFontMetrics>
@@ -21,6 +23,10 @@ inline constexpr int kLightLetter = 0xFEFEFE;
 
 // The board `Ecran`: a 1000 x 750 picture with one current brush, pen and font.
 // Colours are 0x00BBGGRR values.
+//
+// For a large screen it also keeps a sharp picture, `factor` times the size, painted with the same geometry
+// scaled. It remembers the painting steps since the last reset, so that a new factor redraws the sharp
+// picture as if it had been painted at that factor from the start.
 class Board {
 public:
     Board();
@@ -58,18 +64,34 @@ public:
     // The picture becomes a copy of `background` at its own size.
     void reset(const QImage& background);
 
+    // The sharp picture's factor, 1 to 3 (others are brought into that range). At 1 there is no sharp
+    // picture; a larger factor paints one at once, from the background scaled smoothly and the steps so far.
+    void setSharpFactor(int factor);
+    int sharpFactor() const { return m_sharp.factor(); }
+    // The picture at sharpFactor() times the size; a null image at factor 1.
+    const QImage& sharpImage() const { return m_sharp.image(); }
+    // How many painting steps the board keeps for the next factor (those hidden by later ones are dropped).
+    std::size_t rememberedSteps() const { return m_steps.size(); }
+
 private:
     const QFontMetrics& metrics() const;
     QImage& canvas();
+    // Paints `step` on both pictures and remembers it.
+    void paint(PaintStep step);
+    void remember(PaintStep step);
+    void repaintSharp();
 
-    mutable QImage m_image; // black until the first reset, made at the first use
+    mutable ScaledCanvas m_plain{1}; // black until the first reset, made at the first use
+    ScaledCanvas m_sharp{1};
+    QImage m_background;             // as the last reset gave it
+    std::vector<PaintStep> m_steps;  // since the last reset
+    std::size_t m_sinceFill = 0;     // the steps after the last fill, which no fill has read
     int m_brush = 0xFFFFFF;
     int m_pen = 0;
     int m_fontColor = 0;
     bool m_lightOnNavy = false;
     QFont m_font;
     mutable std::optional<QFontMetrics> m_metrics;
-    std::vector<QPoint> m_fillStack; // kept between fills: no allocation per reveal tick
 };
 
 // A board font of `points` at 96 pixels per inch, whatever the screen's resolution. When `family` is
