@@ -38,6 +38,8 @@ void FullScreenView::fit()
     setTransform(QTransform::fromScale(s, s));
     setSceneRect(QRectF(-m_box.target.x() / s, -m_box.target.y() / s, viewport()->width() / s,
                         viewport()->height() / s));
+    if (m_onFit)
+        m_onFit(s, devicePixelRatioF());
 }
 
 void FullScreenView::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QGraphicsView>
 
+#include <functional>
 #include <memory>
 
 class QGraphicsProxyWidget;
@@ -21,6 +22,12 @@ public:
 
     QWidget* content() const { return m_content; }
     const Letterbox& letterbox() const { return m_box; }
+    // Told the scale and the screen's device pixel ratio whenever the view fits the widget anew (shown,
+    // resized, full screen or framed).
+    void setFitHandler(std::function<void(double scale, double devicePixelRatio)> handler)
+    {
+        m_onFit = std::move(handler);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +42,7 @@ private:
     QGraphicsProxyWidget* m_proxy;
     QSize m_logical;
     Letterbox m_box;
+    std::function<void(double, double)> m_onFit;
 };
 
 // The top-level window that shows `widget`: the full-screen view holding it, or its own window.

@@ -29,4 +29,9 @@ Letterbox fitLetterbox(const QSize& logical, const QSize& screen)
     return box;
 }
 
+int boardFactor(double scale, double devicePixelRatio)
+{
+    return int(std::clamp(std::lround(scale * devicePixelRatio), 1L, 3L));
+}
+
 } // namespace peldo

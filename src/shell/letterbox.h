@@ -21,4 +21,8 @@ struct Letterbox {
 // the layout's own size gives scale 1 at (0, 0), pixel for pixel.
 Letterbox fitLetterbox(const QSize& logical, const QSize& screen);
 
+// The factor at which the board is painted when the layout is shown at `scale` on a screen of
+// `devicePixelRatio` device pixels per pixel: the nearest whole number, 1 to 3. Exactly 1 below 1.5.
+int boardFactor(double scale, double devicePixelRatio);
+
 } // namespace peldo

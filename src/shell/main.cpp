@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
     peldo::SessionHost& host = peldo::attachSession(*form);
     peldo::TForm1& window = *form;
     peldo::FullScreenView view(std::move(form));
+    // The board is painted at the resolution it is shown at.
+    view.setFitHandler([&window](double scale, double ratio) { window.showBoardAtScale(scale, ratio); });
     window.setFullScreenToggle([&view, &host] { peldo::toggleFullScreen(view, &host.placement()); });
     // Covers the screen under the mouse at its current mode, unless the player left the game in a window.
     peldo::showAtStart(view, host.placement());

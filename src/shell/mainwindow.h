@@ -43,6 +43,9 @@ public:
     // The window is closing, whatever closed it (including the full-screen view around it).
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
+    // The window is shown at `scale` on a screen of `devicePixelRatio`: the board is painted to match.
+    void showBoardAtScale(double scale, double devicePixelRatio);
+
     // A control by its layout name (every widget's object name is its layout name).
     QWidget* control(const QString& name) const { return m_byName.value(name); }
     QObject* control(Ctl c) const { return m_ctl[std::size_t(c)]; }

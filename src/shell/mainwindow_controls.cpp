@@ -4,6 +4,7 @@
 
 #include "shell/accessibility.h"
 #include "shell/gradient_button.h"
+#include "shell/letterbox.h"
 #include "shell/picture_box.h"
 #include "shell/shadow_label.h"
 #include "shell/sorted_list_box.h"
@@ -240,7 +241,17 @@ void TForm1::removeItem(Ctl c, int index)
 void TForm1::refreshBoard()
 {
     // From the first clear on, the board shows the game's picture instead of the start picture.
-    m_ecran->showLive(m_engine.board().image());
+    m_ecran->showLive(m_engine.board().image(), &m_engine.board().sharpImage());
+}
+
+void TForm1::showBoardAtScale(double scale, double devicePixelRatio)
+{
+    Board& board = m_engine.board();
+    const int factor = boardFactor(scale, devicePixelRatio);
+    if (factor == board.sharpFactor())
+        return;
+    board.setSharpFactor(factor);
+    m_ecran->update();
 }
 
 void TForm1::boardChanged()

@@ -10,12 +10,14 @@ void PictureBox::setPicture(const QImage& picture)
 {
     m_own = picture;
     m_shown = &m_own;
+    m_sharp = nullptr;
     update();
 }
 
-void PictureBox::showLive(const QImage& picture)
+void PictureBox::showLive(const QImage& picture, const QImage* sharp)
 {
     m_shown = &picture;
+    m_sharp = sharp;
     // The own picture is never shown again: its memory goes back now.
     m_own = QImage();
     update();
@@ -24,6 +26,15 @@ void PictureBox::showLive(const QImage& picture)
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_sharp && !m_sharp->isNull() && !m_shown->isNull()) {
+        // The sharp picture into the same pixels: on a screen at its factor, one of its pixels per device pixel.
+        const int k = m_sharp->width() / m_shown->width();
+        const QRect area = event->rect() & m_shown->rect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(area), *m_sharp,
+                          QRectF(area.x() * k, area.y() * k, area.width() * k, area.height() * k));
+        return;
+    }
     painter.drawImage(event->rect().topLeft(), *m_shown, event->rect());
 }
 

@@ -20,6 +20,8 @@ struct ViewRig {
         auto owned = std::make_unique<TForm1>(sound, &platform);
         form = owned.get();
         view = std::make_unique<FullScreenView>(std::move(owned));
+        TForm1* shown = form;
+        view->setFitHandler([shown](double scale, double ratio) { shown->showBoardAtScale(scale, ratio); });
         view->resize(screen);
         view->show();
         QApplication::processEvents();
@@ -96,6 +98,35 @@ TEST(FullScreenView, aWideScreenShowsTheLayoutScaledBetweenBlackBars)
     // A click on a bar reaches no control.
     rig.clickLayout(QPointF(-50, 640));
     EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+}
+
+TEST(FullScreenView, theBoardIsPaintedAtTheFactorOfTheViewsScale)
+{
+    ViewRig rig(QSize(2048, 1536));
+    Board& board = rig.form->engine().board();
+    EXPECT_EQ(board.sharpFactor(), 2);
+    QImage grey(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    grey.fill(QColor(90, 90, 90));
+    board.reset(grey);
+    board.setBrushColor(kWhite);
+    board.rectangle(QRect(100, 100, 61, 64));
+    rig.form->refreshBoard();
+    // The outline at board x 100 (layout x 108) is two screen pixels of black, then white: drawn at twice
+    // the size, not a 1-pixel line scaled up and blurred.
+    const QImage shown = rig.view->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixel(216, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(217, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(218, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(215, 300), qRgb(90, 90, 90));
+
+    // Back at the layout's own size the board is the plain picture, and the sharp one is given back.
+    rig.view->resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(board.sharpFactor(), 1);
+    EXPECT_TRUE(board.sharpImage().isNull());
+    const QImage plain = rig.view->viewport()->grab().toImage();
+    EXPECT_EQ(plain.pixel(108, 150), qRgb(0, 0, 0));
+    EXPECT_EQ(plain.pixel(109, 150), qRgb(255, 255, 255));
 }
 
 TEST(FullScreenView, closingTheViewClosesTheWindowOnce)

@@ -85,5 +85,20 @@ TEST(Letterbox, emptyScreenLeavesTheIdentity)
     EXPECT_DOUBLE_EQ(box.scale, 1.0);
 }
 
+TEST(Letterbox, theBoardIsPaintedAtTheNearestWholeFactorUpToThree)
+{
+    struct FactorCase {
+        double scale;
+        double ratio;
+        int factor;
+    };
+    for (const FactorCase& c : {FactorCase{1.0, 1, 1}, FactorCase{0.78125, 1, 1}, FactorCase{1.25, 1, 1},
+                                FactorCase{1.40625, 1, 1}, FactorCase{1.5, 1, 2}, FactorCase{2.0, 1, 2},
+                                FactorCase{2.8125, 1, 3}, FactorCase{4.0, 1, 3}, FactorCase{0.78125, 2, 2},
+                                FactorCase{1.0, 2, 2}, FactorCase{1.40625, 2, 3}, FactorCase{1.0, 1.25, 1},
+                                FactorCase{1.0, 1.5, 2}, FactorCase{2.0, 2, 3}})
+        EXPECT_EQ(boardFactor(c.scale, c.ratio), c.factor) << c.scale << " x " << c.ratio;
+}
+
 } // namespace
 } // namespace peldo
