@@ -89,10 +89,12 @@ struct BenchGame {
     Engine engine{controls, platform, cues};
 };
 
-// Secret GRENOUILLE, proposal GOUTTELLES: red, yellow and navy cells in one row.
+// Secret GRENOUILLE, proposal GOUTTELLES: red, yellow and navy cells in one row; the board painted at
+// the argument's factor as well (1: the plain board alone).
 void BM_RevealTick(benchmark::State& state)
 {
     BenchGame game;
+    game.engine.board().setSharpFactor(int(state.range(0)));
     EtatJeu& e = game.engine.etat();
     WordTable& table = e.mots[10];
     table.append("GRENOUILLE");
@@ -110,7 +112,48 @@ void BM_RevealTick(benchmark::State& state)
     }
     benchmark::DoNotOptimize(game.controls.lastTrace);
 }
-BENCHMARK(BM_RevealTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RevealTick)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A new grid's background at the argument's factor: the sharp picture starts as the background scaled
+// smoothly. Then a change of factor, which paints the sharp picture again from the grid's steps.
+void BM_BoardReset(benchmark::State& state)
+{
+    BenchGame game;
+    Board& board = game.engine.board();
+    board.setSharpFactor(int(state.range(0)));
+    const QImage& background = game.engine.etat().imagefond.picture();
+    for (auto _ : state)
+        board.reset(background);
+    benchmark::DoNotOptimize(board.sharpImage());
+}
+BENCHMARK(BM_BoardReset)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_FactorChangeMidGrid(benchmark::State& state)
+{
+    BenchGame game;
+    EtatJeu& e = game.engine.etat();
+    WordTable& table = e.mots[10];
+    table.append("GRENOUILLE");
+    table.append("GOUTTELLES");
+    e.nbmots[10] = table.stored();
+    game.controls.chooseLength(10);
+    game.engine.init();
+    // Five rows revealed (a sixth failure would end the grid and start the next).
+    for (int row = 0; row < 5; ++row) {
+        for (char letter : QByteArray("GOUTTELLES"))
+            game.engine.FormKeyDown(letter);
+        while (game.controls.isEnabled(Ctl::Timer1))
+            game.engine.Timer1Timer();
+    }
+    Board& board = game.engine.board();
+    for (auto _ : state) {
+        board.setSharpFactor(1);
+        board.setSharpFactor(int(state.range(0)));
+    }
+    state.counters["steps"] = double(board.rememberedSteps());
+    state.counters["rows"] = e.ligne;
+}
+BENCHMARK(BM_FactorChangeMidGrid)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_SubmitAbsentWordFullTable(benchmark::State& state)
 {
