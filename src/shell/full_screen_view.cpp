@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QWindow>
 
 namespace peldo {
 
@@ -51,6 +52,11 @@ void FullScreenView::resizeEvent(QResizeEvent* event)
 void FullScreenView::showEvent(QShowEvent* event)
 {
     QGraphicsView::showEvent(event);
+    // A screen of another pixel ratio changes how finely the widget can be drawn, whatever its size.
+    if (QWindow* window = windowHandle(); window && !m_watchingScreen) {
+        m_watchingScreen = true;
+        connect(window, &QWindow::screenChanged, this, [this] { fit(); });
+    }
     fit();
     // Keys go to the content's focused control.
     m_proxy->setFocus();

@@ -43,6 +43,7 @@ private:
     QSize m_logical;
     Letterbox m_box;
     std::function<void(double, double)> m_onFit;
+    bool m_watchingScreen = false;
 };
 
 // The top-level window that shows `widget`: the full-screen view holding it, or its own window.
