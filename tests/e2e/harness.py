@@ -90,13 +90,16 @@ def crop(frame, x, y, w, h):
 
 
 class VirtualScreen:
+    def __init__(self, width=WIDTH, height=HEIGHT):
+        self.size = (width, height)
+
     def __enter__(self):
         faulthandler.dump_traceback_later(SCENARIO_TIMEOUT, exit=True)
         self.scratch = tempfile.mkdtemp(prefix="peldo-e2e-")
         self.games = []
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp",
              "-noreset"],  # a connection made while a server resets (no client left) is refused
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=_die_with_parent)
