@@ -82,6 +82,19 @@ public:
 struct BenchGame {
     BenchGame() { engine.etat().imagefond.setData(testing::plainBoardJpeg(QColor(90, 90, 90))); }
 
+    // A grid whose secret is GRENOUILLE, the word GOUTTELLES known too, with the board at `factor`.
+    void startGrid(int factor)
+    {
+        engine.board().setSharpFactor(factor);
+        EtatJeu& e = engine.etat();
+        WordTable& table = e.mots[10];
+        table.append("GRENOUILLE");
+        table.append("GOUTTELLES");
+        e.nbmots[10] = table.stored();
+        controls.chooseLength(10);
+        engine.init();
+    }
+
     BenchControls controls;
     BenchPlatform platform;
     NoSoundDevice device;
@@ -94,14 +107,8 @@ struct BenchGame {
 void BM_RevealTick(benchmark::State& state)
 {
     BenchGame game;
-    game.engine.board().setSharpFactor(int(state.range(0)));
+    game.startGrid(int(state.range(0)));
     EtatJeu& e = game.engine.etat();
-    WordTable& table = e.mots[10];
-    table.append("GRENOUILLE");
-    table.append("GOUTTELLES");
-    e.nbmots[10] = table.stored();
-    game.controls.chooseLength(10);
-    game.engine.init();
     for (char letter : QByteArray("GOUTTELLES"))
         game.engine.FormKeyDown(letter);
     for (auto _ : state) {
@@ -131,13 +138,8 @@ BENCHMARK(BM_BoardReset)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 void BM_FactorChangeMidGrid(benchmark::State& state)
 {
     BenchGame game;
+    game.startGrid(1);
     EtatJeu& e = game.engine.etat();
-    WordTable& table = e.mots[10];
-    table.append("GRENOUILLE");
-    table.append("GOUTTELLES");
-    e.nbmots[10] = table.stored();
-    game.controls.chooseLength(10);
-    game.engine.init();
     // Five rows revealed (a sixth failure would end the grid and start the next).
     for (int row = 0; row < 5; ++row) {
         for (char letter : QByteArray("GOUTTELLES"))

@@ -176,6 +176,20 @@ class VirtualScreen:
         return started
 
 
+def run_portable_scenario(play, game, dictionaries, settings, size=(WIDTH, HEIGHT)):
+    """A scenario's whole run: a virtual screen of `size`, a portable copy of `game` with its `dictionaries`
+    (as portable_game takes them), `settings` written, then play(screen, copy). A Failure ends the script
+    with its message; success prints "ok"."""
+    with VirtualScreen(*size) as screen:
+        try:
+            path = screen.portable_game(game, dictionaries)
+            screen.write_settings(settings)
+            play(screen, path)
+        except Failure as failure:
+            sys.exit(f"FAIL: {failure}")
+    print("ok")
+
+
 class Game:
     def __init__(self, screen, process):
         self.screen = screen

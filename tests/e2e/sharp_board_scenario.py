@@ -7,7 +7,7 @@ its pure red face (a 1000 x 750 board scaled up would blend them). The secret is
 Usage: sharp_board_scenario.py GAME_EXECUTABLE"""
 import sys
 
-from harness import Failure, VirtualScreen
+from harness import Failure, run_portable_scenario
 
 FIVE_LETTERS = (["ECOLE", "ELOGE"], 1)  # the pool holds the first word only: the secret is ECOLE
 OPTIONS = {"Joueurs": 1, "Partie": 1, "Points": 100, "Longueur": 5, "LimiteMot": 0, "MotsRares": 0,
@@ -34,16 +34,5 @@ def play(screen, game_path):
     game.stop()
 
 
-def main():
-    with VirtualScreen(2048, 1536) as screen:
-        try:
-            game_path = screen.portable_game(sys.argv[1], {5: FIVE_LETTERS})
-            screen.write_settings(OPTIONS)
-            play(screen, game_path)
-        except Failure as failure:
-            sys.exit(f"FAIL: {failure}")
-    print("ok")
-
-
 if __name__ == "__main__":
-    main()
+    run_portable_scenario(play, sys.argv[1], {5: FIVE_LETTERS}, OPTIONS, size=(2048, 1536))
