@@ -8,7 +8,7 @@ screen read back as pixels. Every step waits on a condition with a timeout, neve
         path = screen.portable_game(GAME, {5: (["ECOLE"], 1)})  # optional: a copy with its own words
         game = screen.start_drawn(path)                         # full screen or framed, the layout drawn
         game.key("F2")
-        game.wait_until("a grid", lambda: game.pixel(*game.on_screen(360, 80)) != WHITE)
+        game.wait_until("a grid", lambda: game.pixel(*game.on_screen(*START_RED_AT)) != START_RED)
         game.stop()   # as the desktop's close: the settings reach the file
 """
 import ctypes
@@ -30,7 +30,8 @@ sys.path.insert(0, os.path.join(SOURCE, "tools", "dictionary"))
 import generate  # noqa: E402  (the dictionary files' encoder, with the letter offset read from the game's header)
 
 WHITE = (255, 255, 255)
-BUTTON_FRAME = (345, 578)  # "Commencer"'s white frame, in the layout
+# A point of the start picture's red square under "P", in the layout: a flat colour, the same at any scale.
+START_RED, START_RED_AT = (254, 0, 0), (285, 460)
 
 # The files a game cannot start without, looked for beside its executable.
 NEEDED_FILES = ["G.frd"] + [f"{letter}.frd" for letter in "ABCDEF"]
@@ -113,6 +114,10 @@ class VirtualScreen:
                         XDG_DATA_HOME=os.path.join(self.scratch, "data"),
                         XDG_RUNTIME_DIR=os.path.join(self.scratch, "run"))
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        # A French keyboard, as the players': é is a key of its own. On the default layout xdotool would bind a
+        # spare key to é for the time of the press only, and a busy game that reads the key map after the press
+        # finds nothing there.
+        run_tool(self.env, "setxkbmap", "-layout", "fr")
         return self
 
     def __exit__(self, *_):
@@ -170,7 +175,7 @@ class VirtualScreen:
         started = self.start(game)
         def drawn():
             window = started.window()
-            return window and started.pixel(*started.on_screen(*BUTTON_FRAME, window)) == WHITE
+            return window and started.pixel(*started.on_screen(*START_RED_AT, window)) == START_RED
 
         started.wait_until("the window drawn", drawn)
         return started
@@ -206,6 +211,10 @@ class Game:
 
     def click(self, x, y):
         self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def resize(self, width, height):
+        """As a player's drag of the framed window's corner (with no window manager, the X server obeys)."""
+        self._run("xdotool", "windowsize", self._window_id(), str(width), str(height))
 
     def _window_id(self):
         """The game's one shown window, or None."""

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """F11 on a real X window, there and back: the first run opens full screen and borderless; F11 gives a framed
 window of about 80 % of the screen, centred, the layout scaled inside it, and a click on a button still lands;
-F11 again gives the full screen back. The mode and the framed geometry are kept at the close, and a restart
-opens in the kept mode.
+F11 again gives the full screen back, and a third time the framed window where it was. Resized out of the
+layout's proportions, it letterboxes the layout and clicks still land. The mode and the framed geometry are
+kept at the close, and a restart opens in the kept mode.
 
 The virtual screen has no window manager, so no frame is drawn: the window's geometry is read from the X
 server, and whether it wants a frame from the hints it gives a window manager.
@@ -11,18 +12,19 @@ server, and whether it wants a frame from the hints it gives a window manager.
 Usage: window_mode_scenario.py GAME_EXECUTABLE"""
 import sys
 
-from harness import BUTTON_FRAME, HEIGHT, WHITE, WIDTH, Failure, VirtualScreen, crop
+from harness import HEIGHT, START_RED, START_RED_AT, WIDTH, Failure, VirtualScreen, crop
 
 BLACK = (0, 0, 0)
 FULL = (0, 0, WIDTH, HEIGHT)
 OPTIONS_BUTTON = (503, 598)             # the middle of "Options de jeu"
 PANEL_FACE = (255, 255, 0)              # the options panel's plain yellow, at points away from its text:
 FACE_POINTS = ((272, 536), (710, 536), (500, 250))
+NARROWER = (700, 560)                   # wider than tall by less than 4:3: bars above and below the layout
 
 
 def drawn_at(game, geometry):
     """Whether the window is shown at `geometry` with the layout drawn in it."""
-    return game.window() == geometry and game.pixel(*game.on_screen(*BUTTON_FRAME)) == WHITE
+    return game.window() == geometry and game.pixel(*game.on_screen(*START_RED_AT, geometry)) == START_RED
 
 
 def wait_full_screen(game, what):
@@ -41,8 +43,8 @@ def wait_framed(game, what, kept=None):
     x, y, width, height = game.wait_until(what, framed)
     if kept and (x, y, width, height) != kept:
         raise Failure(f"{what}: the window is at {(x, y, width, height)}, not at the kept {kept}")
-    # About 80 % of the screen in the layout's proportions, centred.
-    if not (abs(width - 0.8 * WIDTH) <= 2 and abs(height - 0.8 * HEIGHT) <= 2
+    # At first about 80 % of the screen in the layout's proportions, centred.
+    if not kept and not (abs(width - 0.8 * WIDTH) <= 2 and abs(height - 0.8 * HEIGHT) <= 2
             and abs(2 * x + width - WIDTH) <= 2 and abs(2 * y + height - HEIGHT) <= 2):
         raise Failure(f"{what}: the framed window is at {(x, y, width, height)}")
     if not game.wants_frame():
@@ -60,14 +62,31 @@ def options_shown(game):
     return all(crop(frame, *game.on_screen(*point), 1, 1) == bytes(PANEL_FACE) for point in FACE_POINTS)
 
 
-def click_opens_options(game):
+def click_opens_options(game, what):
     if options_shown(game):
-        raise Failure("the options panel shows before the click")
+        raise Failure(f"{what}: the options panel shows before the click")
     game.click(*game.on_screen(*OPTIONS_BUTTON))
-    game.wait_until("the options panel opened by a click in the framed window", lambda: options_shown(game))
-    game.shot("framed-options")
+    game.wait_until(f"{what}: the options panel opened by a click", lambda: options_shown(game))
+    game.shot(what.replace(" ", "-"))
     game.key("Escape")
     game.wait_until("the options panel closed", lambda: not options_shown(game))
+
+
+def narrow(game, framed):
+    """Resizes the framed window out of proportion: the layout is letterboxed inside it, and still clickable."""
+    x, y, _, _ = framed
+    narrowed = (x, y) + NARROWER
+    game.resize(*NARROWER)
+    game.wait_until("the narrower window drawn", lambda: drawn_at(game, narrowed))
+    _, shown_top = game.on_screen(0, 0)
+    _, shown_bottom = game.on_screen(0, HEIGHT)
+    if not y < shown_top < shown_bottom < y + NARROWER[1]:
+        raise Failure(f"the layout fills the narrower window from {shown_top} to {shown_bottom}, unboxed")
+    for bar in ((x + NARROWER[0] // 2, y + 2), (x + NARROWER[0] // 2, y + NARROWER[1] - 3)):
+        if game.pixel(*bar) != BLACK:
+            raise Failure(f"no black bar at {bar} in the narrower window")
+    click_opens_options(game, "narrower window")
+    return narrowed
 
 
 def stored_mode(screen):
@@ -81,15 +100,16 @@ def there_and_back(screen, game_path):
     game.key("F11")
     framed = wait_framed(game, "F11: a framed window")
     game.shot("framed")
-    click_opens_options(game)
+    click_opens_options(game, "framed window")
     game.key("F11")
     wait_full_screen(game, "F11 again: full screen")
     game.key("F11")
     wait_framed(game, "F11 a third time: the framed window where it was", kept=framed)
+    narrowed = narrow(game, framed)
     game.stop()
-    if stored_mode(screen) != ("0", ",".join(map(str, framed))):
+    if stored_mode(screen) != ("0", ",".join(map(str, narrowed))):
         raise Failure(f"the framed window was not kept: {stored_mode(screen)}")
-    return framed
+    return narrowed
 
 
 def restarts(screen, game_path, framed):
