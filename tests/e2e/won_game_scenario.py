@@ -10,7 +10,7 @@ import datetime
 import os
 import sys
 
-from harness import Failure, VirtualScreen, crop
+from harness import Failure, crop, run_portable_scenario
 
 # Four words, of which the pool (the file's second line) holds the first: every secret is ECOLE, and the
 # others are still words the game knows.
@@ -77,16 +77,5 @@ def play(screen, game_path):
         raise Failure("the results went to the player's data folder, not beside the portable game")
 
 
-def main():
-    with VirtualScreen() as screen:
-        try:
-            game_path = screen.portable_game(sys.argv[1], {5: FIVE_LETTERS})
-            screen.write_settings(OPTIONS)
-            play(screen, game_path)
-        except Failure as failure:
-            sys.exit(f"FAIL: {failure}")
-    print("ok")
-
-
 if __name__ == "__main__":
-    main()
+    run_portable_scenario(play, sys.argv[1], {5: FIVE_LETTERS}, OPTIONS)
