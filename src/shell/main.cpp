@@ -40,6 +40,9 @@ int main(int argc, char* argv[])
     peldo::SessionHost& host = peldo::attachSession(*form);
     peldo::TForm1& window = *form;
     peldo::FullScreenView view(std::move(form));
+    // A framed window's title bar: the game's name alone (the form's caption would read "QUILVANE — QUILVANE
+    // PELDO", as the desktop adds the application's name to any other title).
+    view.setWindowTitle(QApplication::applicationDisplayName());
     // The board is painted at the resolution it is shown at.
     view.setFitHandler([&window](double scale, double ratio) { window.showBoardAtScale(scale, ratio); });
     window.setFullScreenToggle([&view, &host] { peldo::toggleFullScreen(view, &host.placement()); });
