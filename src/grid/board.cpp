@@ -154,12 +154,16 @@ void Board::repaintSharp()
     if (k == 1)
         return; // no sharp picture: its memory is given back
     QImage& sharp = m_sharp.image();
+    // Only what the board shows: a background larger than the board (up to 4096 pixels a side) would
+    // otherwise cost up to nine times its own size here.
+    const QSize shown = image().size().boundedTo(QSize(kBoardWidth, kBoardHeight));
     if (m_background.isNull()) {
-        sharp = QImage(image().size() * k, QImage::Format_RGB32);
+        sharp = QImage(shown * k, QImage::Format_RGB32);
         sharp.fill(Qt::black);
     } else {
-        sharp = m_background.convertToFormat(QImage::Format_RGB32)
-                    .scaled(m_background.size() * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        sharp = m_background.copy(QRect(QPoint(0, 0), shown))
+                    .convertToFormat(QImage::Format_RGB32)
+                    .scaled(shown * k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
     }
     for (const PaintStep& step : m_steps)

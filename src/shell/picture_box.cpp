@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace peldo {
 
 void PictureBox::setPicture(const QImage& picture)
@@ -28,8 +30,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_sharp && !m_sharp->isNull() && !m_shown->isNull()) {
         // The sharp picture into the same pixels: on a screen at its factor, one of its pixels per device pixel.
-        const int k = m_sharp->width() / m_shown->width();
-        const QRect area = event->rect() & m_shown->rect();
+        // It covers what the control shows of the picture, at a whole factor.
+        const QRect covered(QPoint(0, 0), m_shown->size().boundedTo(size()));
+        const int k = m_sharp->width() / std::max(covered.width(), 1);
+        const QRect area = event->rect() & covered;
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(area), *m_sharp,
                           QRectF(area.x() * k, area.y() * k, area.width() * k, area.height() * k));

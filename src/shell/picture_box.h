@@ -17,8 +17,9 @@ public:
     // Shows a copy of `picture`.
     void setPicture(const QImage& picture);
     // Shows a picture owned elsewhere, as it is at each painting; it must outlive the control. The copy that
-    // setPicture() kept is released. `sharp`, when given, is the same picture at a whole multiple of its
-    // size, drawn instead of it whenever it is not null (it too must outlive the control).
+    // setPicture() kept is released. `sharp`, when given, is what the control shows of the same picture
+    // (its top-left part, up to the control's size) at a whole multiple of that size, drawn instead of it
+    // whenever it is not null (it too must outlive the control).
     void showLive(const QImage& picture, const QImage* sharp = nullptr);
 
     // What the picture shows, in words, asked for whenever a screen reader reads it.

@@ -130,5 +130,24 @@ TEST(SharpBoardFactor, TypingAndErasingForeverKeepsTheRecordSmall)
     EXPECT_TRUE(rig.board().sharpImage() == steady.board().sharpImage());
 }
 
+TEST(SharpBoardFactor, OnlyWhatTheBoardShowsIsKeptSharp)
+{
+    // A background larger than the board (the largest a player's picture may be) is seen through the
+    // board's 1000 x 750 only: the sharp picture covers that, not nine times the whole picture.
+    QImage large(4096, 4096, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    large.setPixel(999, 749, qRgb(255, 0, 0));
+    Board board;
+    board.reset(large);
+    board.setSharpFactor(3);
+    ASSERT_EQ(board.sharpImage().size(), QSize(3000, 2250));
+    // The board's last pixel, red, is the sharp picture's last block (smoothing may blend its edge).
+    const QRgb corner = board.sharpImage().pixel(3 * 999 + 1, 3 * 749 + 1);
+    EXPECT_TRUE(qRed(corner) > 200 && qGreen(corner) < 100) << std::hex << corner;
+    // A smaller background keeps its own size.
+    board.reset(QImage(400, 300, QImage::Format_RGB32));
+    EXPECT_EQ(board.sharpImage().size(), QSize(1200, 900));
+}
+
 } // namespace
 } // namespace peldo::testing

@@ -105,19 +105,22 @@ TEST(FullScreenView, theBoardIsPaintedAtTheFactorOfTheViewsScale)
     ViewRig rig(QSize(2048, 1536));
     Board& board = rig.form->engine().board();
     EXPECT_EQ(board.sharpFactor(), 2);
-    QImage grey(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    grey.fill(QColor(90, 90, 90));
-    board.reset(grey);
-    board.setBrushColor(kWhite);
-    board.rectangle(QRect(100, 100, 61, 64));
-    rig.form->refreshBoard();
-    // The outline at board x 100 (layout x 108) is two screen pixels of black, then white: drawn at twice
-    // the size, not a 1-pixel line scaled up and blurred.
-    const QImage shown = rig.view->viewport()->grab().toImage();
-    EXPECT_EQ(shown.pixel(216, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(217, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(218, 300), qRgb(255, 255, 255));
-    EXPECT_EQ(shown.pixel(215, 300), qRgb(90, 90, 90));
+    // The game's own picture, and a player's picture larger than the board, seen through its 1000 x 750.
+    for (const QSize background : {QSize(kBoardWidth, kBoardHeight), QSize(1600, 1200)}) {
+        QImage grey(background, QImage::Format_RGB32);
+        grey.fill(QColor(90, 90, 90));
+        board.reset(grey);
+        board.setBrushColor(kWhite);
+        board.rectangle(QRect(100, 100, 61, 64));
+        rig.form->refreshBoard();
+        // The outline at board x 100 (layout x 108) is two screen pixels of black, then white: drawn at twice
+        // the size, not a 1-pixel line scaled up and blurred.
+        const QImage shown = rig.view->viewport()->grab().toImage();
+        EXPECT_EQ(shown.pixel(216, 300), qRgb(0, 0, 0)) << background.width();
+        EXPECT_EQ(shown.pixel(217, 300), qRgb(0, 0, 0)) << background.width();
+        EXPECT_EQ(shown.pixel(218, 300), qRgb(255, 255, 255)) << background.width();
+        EXPECT_EQ(shown.pixel(215, 300), qRgb(90, 90, 90)) << background.width();
+    }
 
     // Back at the layout's own size the board is the plain picture, and the sharp one is given back.
     rig.view->resize(1024, 768);
