@@ -242,6 +242,12 @@ class Game:
         flags, _, decorations = (int(field, 16) for field in hints.split("=", 1)[1].split(",")[:3])
         return not flags & 2 or decorations != 0
 
+    def title(self):
+        """The title the window gives a window manager for its title bar (its UTF-8 name)."""
+        name = self._run("xprop", "-id", self._window_id(), "-notype", "_NET_WM_NAME")
+        # '_NET_WM_NAME = "QUILVANE PELDO"'
+        return name.split("=", 1)[1].strip().strip('"') if "=" in name else None
+
     def on_screen(self, x, y, window=None):
         """Where a point of the 1024 x 768 layout is on the screen: the window (as `window` gives it, or as it
         is now) shows the layout scaled to fit and centred, black bars around."""

@@ -7,7 +7,7 @@ layout's proportions, it letterboxes the layout and clicks still land. The mode 
 kept at the close, and a restart opens in the kept mode.
 
 The virtual screen has no window manager, so no frame is drawn: the window's geometry is read from the X
-server, and whether it wants a frame from the hints it gives a window manager.
+server, and whether it wants a frame (and the title it gives its title bar) from what it tells a window manager.
 
 Usage: window_mode_scenario.py GAME_EXECUTABLE"""
 import sys
@@ -49,6 +49,8 @@ def wait_framed(game, what, kept=None):
         raise Failure(f"{what}: the framed window is at {(x, y, width, height)}")
     if not game.wants_frame():
         raise Failure(f"{what}: the framed window asks for no frame")
+    if game.title() != "QUILVANE PELDO":
+        raise Failure(f"{what}: the title bar would read {game.title()!r}")
     # The screen around it is bare: nothing of the layout is drawn outside the window.
     for outside in ((x // 2, y // 2), (x + width + 5, HEIGHT - 5), (5, y + height // 2)):
         if game.pixel(*outside) != BLACK:
