@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qt_settings_store.h"
 
+#include "session/ini_text_format.h"
+
 namespace peldo {
 
 QtSettingsStore::QtSettingsStore()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, settingsFolderName(), QLatin1String(kSettingsSection))
+    : m_settings(iniTextFormat(), QSettings::UserScope, settingsFolderName(), QLatin1String(kSettingsSection))
 {
 }
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(iniPath, QSettings::IniFormat) {}
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(iniPath, iniTextFormat()) {}
 
 QString QtSettingsStore::key(const QString& name)
 {

@@ -3,8 +3,10 @@
 #include "doubles/fake_controls.h"
 #include "fuzz_support.h"
 #include "session/settings.h"
+#include "session/ini_text_format.h"
 #include "session/settings_store.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QSettings>
 
@@ -13,7 +15,7 @@ namespace {
 // The INI store of the game, over a file of the fuzzer's bytes.
 class IniStore : public peldo::SettingsStore {
 public:
-    explicit IniStore(const QString& path) : m_settings(path, QSettings::IniFormat) {}
+    explicit IniStore(const QString& path) : m_settings(path, peldo::iniTextFormat()) {}
     QVariant value(const QString& name) const override
     {
         return m_settings.value(QLatin1String(peldo::kSettingsSection) + QLatin1Char('/') + name);
@@ -28,8 +30,7 @@ private:
 
 } // namespace
 
-// The game reads its settings with its application running, and QSettings brings values stored as serialised
-// Qt types ("@Variant(...)": a cursor, a picture) back to life through it: without one, a cursor aborts.
+// The game reads its settings with its application running.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QGuiApplication application(*argc, *argv);
@@ -50,5 +51,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (QChar c : name)
             fuzz::require(c.category() != QChar::Other_Control, "a name holds no control character");
     }
+
+    // What is read is written back so that it reads the same.
+    QBuffer in;
+    in.setData(QByteArray("[QVLPELDO]\n") + fuzz::input(data, size));
+    in.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap read;
+    readIniText(in, read);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    writeIniText(out, read);
+    out.close();
+    out.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap again;
+    readIniText(out, again);
+    // Text always comes back; a kept value may be left out, when the end of the file cut it short.
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        if (again.contains(it.key()))
+            fuzz::require(again.value(it.key()) == it.value(), "a written value reads back the same");
+        else
+            fuzz::require(it.value().typeId() == QMetaType::QByteArray, "a text value is written");
+    }
+    fuzz::require(again.size() <= read.size(), "nothing is added");
     return 0;
 }
