@@ -7,10 +7,10 @@
 
 namespace peldo {
 
-// The settings in an INI file in the player's configuration folder: QUILVANE/QVLPELDO.ini, whose
-// section [QVLPELDO] holds NOM1, NOM2 and Son as text (session/ini_text_format.h: values are never decoded
-// as serialised Qt types). The organisation "QUILVANE" stands for the key
-// path "SOFTWARE\QUILVANE" (the user's configuration folder plays the part of its root).
+// The settings in an INI file in the player's configuration folder: QUILVANE/QVLPELDO.ini, whose section
+// [QVLPELDO] holds NOM1, NOM2 and Son as text (session/ini_text_format.h: values are never decoded as
+// serialised Qt types). The organisation "QUILVANE" stands for the key path "SOFTWARE\QUILVANE" (the user's
+// configuration folder plays the part of its root).
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();

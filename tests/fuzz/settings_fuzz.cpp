@@ -2,8 +2,8 @@
 // Any settings file, read as the game reads it: names in upper case, at most 15 characters, no control character.
 #include "doubles/fake_controls.h"
 #include "fuzz_support.h"
-#include "session/settings.h"
 #include "session/ini_text_format.h"
+#include "session/settings.h"
 #include "session/settings_store.h"
 
 #include <QBuffer>
