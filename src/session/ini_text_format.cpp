@@ -51,9 +51,8 @@ std::optional<IniLine> nextLine(QByteArrayView data, qsizetype& pos)
             if (!inQuotes && equals < 0)
                 equals = i - 1;
         } else if (c == '\n' || c == '\r') {
-            if (i == start + 1) {
-                ++start;
-            } else if (!inQuotes) {
+            // A break outside quotes ends the line (never at its first byte: blanks before it were skipped).
+            if (!inQuotes) {
                 --i;
                 break;
             }
