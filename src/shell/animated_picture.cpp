@@ -10,6 +10,8 @@ void AnimatedPicture::play(const QString& fileName)
 {
     m_movie.stop();
     m_movie.disconnect(this);
+    // Only the GIF reader is loaded, whatever the name ends with.
+    m_movie.setFormat("gif");
     m_movie.setFileName(fileName);
     m_movie.setCacheMode(QMovie::CacheAll);
     connect(&m_movie, &QMovie::frameChanged, this, [this] { update(); });

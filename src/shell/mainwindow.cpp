@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -83,6 +84,14 @@ QImage readJpeg(const QString& resource)
     return file.open(QIODevice::ReadOnly) ? decodeJpeg(file.readAll()) : QImage();
 }
 
+// Named and not guessed, so Qt goes straight to its own BMP reader: guessing loads every image plugin to ask.
+QImage readBmp(const QString& resource)
+{
+    QImageReader reader(resource, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
@@ -132,7 +141,7 @@ void TForm1::loadPictures()
         else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
             animation->play(resource);
         else if (auto* panel = dynamic_cast<TqvlPanel*>(target))
-            panel->setTexture(QImage(resource));
+            panel->setTexture(readBmp(resource));
     }
 }
 

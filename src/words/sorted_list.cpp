@@ -70,10 +70,20 @@ const ListCollator& listCollator()
     return collator;
 }
 
+// Capitals A to Z alone, as every dictionary and added word is. Among such entries the French order is the
+// order of their codes, so they are compared without the collator, whose language tables cost a megabyte
+// and more once loaded.
+bool isPlainCapitals(const QString& entry)
+{
+    return std::all_of(entry.begin(), entry.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
 } // namespace
 
 int compareListEntries(const QString& a, const QString& b)
 {
+    if (isPlainCapitals(a) && isPlainCapitals(b))
+        return QString::compare(a, b, Qt::CaseSensitive);
     return listCollator().compare(a, b);
 }
 
@@ -86,6 +96,11 @@ qsizetype sortedInsertIndex(const QStringList& entries, const QString& entry)
 
 void sortListEntries(QStringList& entries)
 {
+    if (std::all_of(entries.cbegin(), entries.cend(), isPlainCapitals)) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        return;
+    }
     const ListCollator& collator = listCollator();
     if (!collator.isOpen()) {
         std::stable_sort(entries.begin(), entries.end(),

@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unicode/ucol.h>
+
 #include <cerrno>
+#include <random>
 
 
 namespace peldo {
@@ -135,6 +138,52 @@ TEST(SortedList, ignoresCaseAndKeepsDuplicates)
         list.insert(sortedInsertIndex(list, s), s);
     EXPECT_EQ(list, (QStringList{"", "arbre", "ARBRE", "Bol", "TERRE", "TERRE"}));
     EXPECT_LT(compareListEntries(QStringLiteral("Le 02/01/2002 X"), QStringLiteral("Le 13/12/2001 X")), 0);
+}
+
+// Words of capitals alone are ordered without the collator: the order must be the collator's all the same,
+// prefixes and repeated letters included, and mixed with entries that do need it.
+TEST(SortedList, capitalsAloneSortAsTheFrenchCollatorSortsThem)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* french = ucol_open("fr_FR", &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    ucol_setStrength(french, UCOL_SECONDARY);
+    const auto collatorSign = [french](const QString& a, const QString& b) {
+        return int(ucol_strcoll(french, reinterpret_cast<const UChar*>(a.utf16()), int32_t(a.size()),
+                                reinterpret_cast<const UChar*>(b.utf16()), int32_t(b.size())));
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+
+    QStringList words{"", "A", "AA", "AB", "ABACA", "ABAC", "Z", "ZZ", "ETETE", "ETETEE", "ETETES", "OEUF", "OE", "ZEBRE"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 400; ++i) {
+        QString word;
+        const int length = int(random() % 8);
+        for (int k = 0; k < length; ++k)
+            word.append(QChar(u'A' + int(random() % (i % 2 ? 3 : 26))));
+        words.append(word);
+    }
+    for (const QString& a : words)
+        for (const QString& b : words)
+            ASSERT_EQ(sign(compareListEntries(a, b)), collatorSign(a, b)) << a.toStdString() << " / " << b.toStdString();
+
+    QStringList sorted = words;
+    sortListEntries(sorted);
+    QStringList expected = words;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const QString& a, const QString& b) { return collatorSign(a, b) < 0; });
+    EXPECT_EQ(sorted, expected);
+
+    // One entry that is not capitals alone: the whole list goes through the collator, in the same order.
+    QStringList mixed = words;
+    mixed.append(QStringLiteral("Écluse"));
+    sortListEntries(mixed);
+    expected.insert(qsizetype(std::upper_bound(expected.begin(), expected.end(), QStringLiteral("Écluse"),
+                                               [&](const QString& a, const QString& b) { return collatorSign(a, b) < 0; }) -
+                              expected.begin()),
+                    QStringLiteral("Écluse"));
+    EXPECT_EQ(mixed, expected);
+    ucol_close(french);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "support/qstring_printer.h"
 
 #include "layout/layout_tables.h"
+#include "shell/animated_picture.h"
 #include "shell/gradient_button.h"
 #include "shell/help_text.h"
+#include "shell/picture_box.h"
 #include "shell/shadow_label.h"
+#include "shell/textured_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,20 @@ TEST(FormLayout, isABorderlessBlack1024By768Window)
     EXPECT_TRUE(rig.form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(rig.form.grab().toImage().pixel(2, 2), qRgb(0, 0, 0));
     EXPECT_EQ(rig.form.windowTitle(), QStringLiteral("QUILVANE"));
+}
+
+// Each picture is read by the one reader its format needs, named rather than guessed: none may come out empty.
+TEST(FormLayout, theStartPictureTheTitleAndTheTextureAreLoaded)
+{
+    FormRig rig;
+    EXPECT_EQ(rig.get<PictureBox>("Ecran")->picture().size(), QSize(1000, 750));
+    QMovie& title = rig.get<AnimatedPicture>("RxGIFAnimator1")->movie();
+    EXPECT_TRUE(title.isValid());
+    EXPECT_EQ(title.frameCount(), 30);
+    EXPECT_EQ(title.currentPixmap().size(), QSize(150, 60));
+    const QImage& texture = rig.get<TqvlPanel>("qvlPanel1")->Texture();
+    EXPECT_EQ(texture.size(), QSize(450, 100));
+    EXPECT_EQ(texture.pixel(0, 0), QImage(QStringLiteral(PELDO_SOURCE_DIR "/assets/pictures/texture.bmp")).pixel(0, 0));
 }
 
 TEST(FormLayout, everyRowOfTheLayoutIsBuiltInItsParentAtItsPlace)
