@@ -141,7 +141,7 @@ void TForm1::loadPictures()
         else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
             animation->play(resource);
         else if (auto* panel = dynamic_cast<TqvlPanel*>(target))
-            panel->setTexture(readBmp(resource));
+            panel->setTextureSource([resource] { return readBmp(resource); });
     }
 }
 

@@ -43,15 +43,25 @@ TqvlPanel::TqvlPanel(QWidget* parent) : QFrame(parent)
     resize(200, 200);
 }
 
+const QImage& TqvlPanel::Texture() const
+{
+    if (m_makeTexture) {
+        m_texture = m_makeTexture();
+        m_makeTexture = nullptr;
+    }
+    return m_texture;
+}
+
 void TqvlPanel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (m_texture.isNull())
+    const QImage& texture = Texture();
+    if (texture.isNull())
         return;
     QPainter painter(this);
     // Replaces the face, leaving the 1-pixel bevel around it.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    TileBitmap(QRect(1, 1, width() - 2, height() - 2), painter, m_texture);
+    TileBitmap(QRect(1, 1, width() - 2, height() - 2), painter, texture);
 }
 
 } // namespace peldo

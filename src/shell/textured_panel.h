@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -24,15 +25,28 @@ class TqvlPanel : public QFrame {
 public:
     explicit TqvlPanel(QWidget* parent = nullptr);
 
-    const QImage& Texture() const { return m_texture; }
+    // The texture; one given by setTextureSource() is made here on first use.
+    const QImage& Texture() const;
     // Takes a copy; it shows from the next painting on.
-    void setTexture(const QImage& texture) { m_texture = texture; }
+    void setTexture(const QImage& texture)
+    {
+        m_texture = texture;
+        m_makeTexture = nullptr;
+    }
+    // The texture is made by `make` when first painted or asked for, not before: a panel that is hidden until
+    // a game ends costs nothing at start.
+    void setTextureSource(std::function<QImage()> make)
+    {
+        m_texture = QImage();
+        m_makeTexture = std::move(make);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_texture;
+    mutable QImage m_texture;
+    mutable std::function<QImage()> m_makeTexture;
 };
 
 } // namespace peldo

@@ -100,5 +100,32 @@ TEST(TqvlPanel, startsEmptyAt200By200AndKeepsItsOwnCopy)
     EXPECT_EQ(panel.Texture().pixel(3, 1), quarters().pixel(3, 1));
 }
 
+// A texture given by its source is made once, at the first painting, and painted as one given outright.
+TEST(TqvlPanel, makesATextureGivenByItsSourceAtTheFirstPaintingOnly)
+{
+    TqvlPanel panel;
+    panel.resize(11, 6);
+    int made = 0;
+    panel.setTextureSource([&made] {
+        ++made;
+        return quarters();
+    });
+    EXPECT_EQ(made, 0);
+    const QImage face = panel.grab().toImage();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(face.pixel(4, 2), quarters().pixel(3, 1));
+    panel.grab();
+    EXPECT_EQ(panel.Texture().pixel(3, 1), quarters().pixel(3, 1));
+    EXPECT_EQ(made, 1);
+    // A texture given outright replaces a source not yet used.
+    panel.setTextureSource([&made] {
+        ++made;
+        return QImage();
+    });
+    panel.setTexture(quarters());
+    panel.grab();
+    EXPECT_EQ(made, 1);
+}
+
 } // namespace
 } // namespace peldo
