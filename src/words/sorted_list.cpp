@@ -70,9 +70,8 @@ const ListCollator& listCollator()
     return collator;
 }
 
-// Capitals A to Z alone, as every dictionary and added word is. Among such entries the French order is the
-// order of their codes, so they are compared without the collator, whose language tables cost a megabyte
-// and more once loaded.
+// Capitals A to Z alone, as the added words are. Among such entries the French order is the order of their
+// codes, so they are compared without the collator, whose language tables cost a megabyte and more once loaded.
 bool isPlainCapitals(const QString& entry)
 {
     return std::all_of(entry.begin(), entry.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
