@@ -257,7 +257,7 @@ void appendEscapedKey(const QString& key, QByteArray& out)
     for (QChar qc : key) {
         const char16_t c = qc.unicode();
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-                   c == u'-' || c == u'.') {
+            c == u'-' || c == u'.') {
             out += char(c);
         } else if (c <= 0xFF) {
             out += '%';
