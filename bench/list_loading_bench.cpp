@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a player's list: the file read and split, the entries sorted once and put into the sorted list box.
-#include "shell/sorted_list_box.h"
+#include "widgets/sorted_list_box.h"
 #include "words/list_file.h"
 #include "words/sorted_list.h"
 
@@ -12,6 +12,8 @@
 
 namespace peldo {
 namespace {
+
+constexpr EntryOrder kGameOrder{sortedInsertIndex, sortListEntries};
 
 // Entries in no order: added words of 5 to 10 letters and result lines, as a hand-edited or merged file holds.
 QStringList shuffledEntries(int count)
@@ -53,7 +55,7 @@ void BM_LoadListFileIntoListBox(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores.frd"));
     writeListFile(path, shuffledEntries(int(state.range(0))));
-    ListBox box(true, 16);
+    ListBox box(&kGameOrder, 16);
     for (auto _ : state) {
         box.setEntries(readListFile(path).lines);
         benchmark::DoNotOptimize(box.count());
@@ -65,7 +67,7 @@ BENCHMARK(BM_LoadListFileIntoListBox)->Arg(20000)->Arg(100000)->Unit(benchmark::
 // One word added to a long list at its place, as the add-word answer does.
 void BM_AddOneEntryToALongList(benchmark::State& state)
 {
-    ListBox box(true, 16);
+    ListBox box(&kGameOrder, 16);
     box.setEntries(shuffledEntries(int(state.range(0))));
     for (auto _ : state) {
         box.addEntry(QStringLiteral("MAISON"));

@@ -35,7 +35,7 @@ void Engine::horlogeTimer()
     if (words >= target) {
         alert(true, timedWonText(words, elapsed, c.text(Ctl::nom1)));
         joueson(kCueGameOver, false);
-        Button1Click();
+        startOrStopClicked();
         return;
     }
 

@@ -4,7 +4,7 @@
 
 namespace peldo {
 
-void Engine::GradBtn7Click()
+void Engine::dictionaryClicked()
 {
     int words = int(m_controls.items(Ctl::ListBox2).size());
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
@@ -14,6 +14,6 @@ void Engine::GradBtn7Click()
     m_controls.setVisible(Ctl::Panel2, !m_controls.isVisible(Ctl::Panel2));
 }
 
-void Engine::GradBtn6Click() { removeSelectedLine(Ctl::ListBox2); }
+void Engine::deleteAddedWordClicked() { removeSelectedLine(Ctl::ListBox2); }
 
 } // namespace peldo

@@ -48,8 +48,8 @@ public:
     void chargemots(const QString& name, int length);
 
     // dictionary_panel.cpp
-    void GradBtn7Click(); // "Dictionnaire"
-    void GradBtn6Click(); // "Supprimer mot"
+    void dictionaryClicked(); // "Dictionnaire"
+    void deleteAddedWordClicked(); // "Supprimer mot"
 
     // new_grid.cpp
     void Chargefond();
@@ -67,7 +67,7 @@ public:
     const GridRecord& gridRecord() const { return m_grid; }
 
     // match_control.cpp
-    void Button1Click();
+    void startOrStopClicked();
     void changejoueur();
     void gagne();
 
@@ -80,17 +80,17 @@ public:
 
     // messages.cpp: the message panel and the results list
     void alert(bool record, const QString& text);
-    void GradBtn3Click();  // "Ok" of the message panel
-    void GradBtn10Click(); // "Sup. ligne"
+    void messageOkClicked();  // "Ok" of the message panel
+    void deleteResultClicked(); // "Sup. ligne"
 
     // panels.cpp
-    void Button3Click();   // "Options de jeu"
-    void GradBtn4Click();  // "Ok" of the options panel
-    void GradBtn9Click();  // "Voir Scores"
-    void GradBtn8Click();  // "Ok" of the results panel
-    void GradBtn13Click(); // "Aide"
-    void GradBtn12Click(); // "Ok" of the help panel
-    void GradBtn5Click();  // "Ok" of the dictionary panel
+    void gameOptionsClicked();   // "Options de jeu"
+    void optionsOkClicked();  // "Ok" of the options panel
+    void showScoresClicked();  // "Voir Scores"
+    void scoresOkClicked();  // "Ok" of the results panel
+    void helpClicked(); // "Aide"
+    void helpOkClicked(); // "Ok" of the help panel
+    void dictionaryOkClicked();  // "Ok" of the dictionary panel
 
 private:
     // clocks.cpp: the letters typed so far leave the entry row.

@@ -27,7 +27,7 @@ void showWordCount(Controls& controls, Ctl field, int score)
 
 } // namespace
 
-void Engine::Button1Click()
+void Engine::startOrStopClicked()
 {
     Controls& c = m_controls;
     c.setFocus(Ctl::GradBtn9);
@@ -104,10 +104,10 @@ void Engine::gagne()
         // Only the player who just scored can have reached the target: one win, one stop.
         if (points && e.score1 >= target) {
             alert(true, pointsWonText(1, c.text(Ctl::nom1), e.score1, e.numgrille));
-            Button1Click();
+            startOrStopClicked();
         } else if (points && e.score2 >= target) {
             alert(true, pointsWonText(2, c.text(Ctl::nom2), e.score2, e.numgrille));
-            Button1Click();
+            startOrStopClicked();
         }
     }
 

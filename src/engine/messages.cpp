@@ -15,7 +15,7 @@ void Engine::alert(bool record, const QString& text)
         listChanged(Ctl::ListBox3);
 }
 
-void Engine::GradBtn3Click()
+void Engine::messageOkClicked()
 {
     m_controls.setVisible(Ctl::qvlPanel1, false);
     // A grid that ended while the message showed was held back; the running game gets it now.
@@ -24,6 +24,6 @@ void Engine::GradBtn3Click()
         init();
 }
 
-void Engine::GradBtn10Click() { removeSelectedLine(Ctl::ListBox3); }
+void Engine::deleteResultClicked() { removeSelectedLine(Ctl::ListBox3); }
 
 } // namespace peldo

@@ -53,7 +53,7 @@ void Engine::init()
         e.saisie.clear();
         // Stop first, so that no clock acts on the missing grid while the message is open.
         if (gameRunning())
-            Button1Click();
+            startOrStopClicked();
         m_platform.message(QStringLiteral("Le dictionnaire ne contient aucun mot de %1 lettres.").arg(asked));
         return;
     }

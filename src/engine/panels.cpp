@@ -12,23 +12,23 @@ void toggle(Controls& controls, Ctl panel)
 
 } // namespace
 
-void Engine::Button3Click()
+void Engine::gameOptionsClicked()
 {
     grise();
     toggle(m_controls, Ctl::Panel1);
 }
 
-void Engine::GradBtn4Click() { m_controls.setVisible(Ctl::Panel1, false); }
-void Engine::GradBtn9Click() { toggle(m_controls, Ctl::Panel3); }
-void Engine::GradBtn8Click() { m_controls.setVisible(Ctl::Panel3, false); }
-void Engine::GradBtn13Click() { toggle(m_controls, Ctl::Panel4); }
+void Engine::optionsOkClicked() { m_controls.setVisible(Ctl::Panel1, false); }
+void Engine::showScoresClicked() { toggle(m_controls, Ctl::Panel3); }
+void Engine::scoresOkClicked() { m_controls.setVisible(Ctl::Panel3, false); }
+void Engine::helpClicked() { toggle(m_controls, Ctl::Panel4); }
 
-void Engine::GradBtn12Click()
+void Engine::helpOkClicked()
 {
     if (m_controls.isVisible(Ctl::Panel4))
         m_controls.setVisible(Ctl::Panel4, false);
 }
 
-void Engine::GradBtn5Click() { m_controls.setVisible(Ctl::Panel2, false); }
+void Engine::dictionaryOkClicked() { m_controls.setVisible(Ctl::Panel2, false); }
 
 } // namespace peldo

@@ -42,7 +42,7 @@ public:
     Session(Engine& engine, SessionWindow& window, SettingsStore& settings);
 
     void FormActivate();  // the start-up sequence, at the window's first activation only
-    void GradBtn2Click(); // "Quitter"
+    void quitClicked(); // "Quitter"
     void FormClose();     // every close of the window, once
 
     Stage stage() const { return m_stage; }

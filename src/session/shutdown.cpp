@@ -8,7 +8,7 @@
 
 namespace peldo {
 
-void Session::GradBtn2Click()
+void Session::quitClicked()
 {
     if (!m_engine.platform().confirm(QLatin1String(kQuitQuestion)))
         return;

@@ -2,8 +2,8 @@
 #include "shell/accessibility.h"
 
 #include "shell/full_screen_view.h"
-#include "shell/picture_box.h"
-#include "shell/shadow_label.h"
+#include "widgets/picture_box.h"
+#include "widgets/shadow_label.h"
 
 #include <QAccessibleWidget>
 
@@ -57,12 +57,6 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
     return nullptr;
 }
 
-void announce(QWidget* widget, QAccessible::Event what)
-{
-    QAccessibleEvent event(widget, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void installGameAccessibility()
@@ -73,9 +67,5 @@ void installGameAccessibility()
     }();
     Q_UNUSED(installed);
 }
-
-void announceDescriptionChange(QWidget* widget) { announce(widget, QAccessible::DescriptionChanged); }
-
-void announceNameChange(QWidget* widget) { announce(widget, QAccessible::NameChanged); }
 
 } // namespace peldo

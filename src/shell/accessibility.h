@@ -2,6 +2,8 @@
 // How the game's own widgets show themselves to screen readers (the desktop's accessibility bus).
 #pragma once
 
+#include "widgets/accessible_updates.h"
+
 class QWidget;
 
 namespace peldo {
@@ -12,10 +14,5 @@ inline constexpr char kGameName[] = "QUILVANE PELDO";
 // Registers, once per run, the accessible roles and texts of the board, the shadowed labels and the
 // game's windows. Qt's own controls keep theirs.
 void installGameAccessibility();
-
-// Tells screen readers that `widget`'s description (the board's reading) changed.
-void announceDescriptionChange(QWidget* widget);
-// Tells screen readers that `widget`'s name (a label's caption) changed.
-void announceNameChange(QWidget* widget);
 
 } // namespace peldo

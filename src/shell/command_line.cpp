@@ -2,7 +2,7 @@
 #include "shell/command_line.h"
 
 #include "session/player_files.h"
-#include "shell/qt_settings_store.h"
+#include "session/qt_settings_store.h"
 #include "words/app_folder.h"
 
 #include <QCommandLineParser>

@@ -2,16 +2,17 @@
 #include "shell/form_builder.h"
 
 #include "layout/layout_tables.h"
-#include "shell/animated_picture.h"
+#include "widgets/animated_picture.h"
 #include "shell/game_fonts.h"
-#include "shell/gradient_button.h"
-#include "shell/picture_box.h"
-#include "shell/shadow_label.h"
-#include "shell/sorted_list_box.h"
-#include "shell/spin_field.h"
-#include "shell/textured_panel.h"
-#include "shell/time_bar.h"
-#include "shell/upper_edit.h"
+#include "widgets/gradient_button.h"
+#include "widgets/picture_box.h"
+#include "widgets/shadow_label.h"
+#include "widgets/sorted_list_box.h"
+#include "widgets/spin_field.h"
+#include "widgets/textured_panel.h"
+#include "widgets/time_bar.h"
+#include "widgets/upper_edit.h"
+#include "words/sorted_list.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +97,9 @@ QPlainTextEdit* createHelpView(QWidget* parent)
     return view;
 }
 
+// The added words and the results keep the game's French order.
+constexpr EntryOrder kGameOrder{sortedInsertIndex, sortListEntries};
+
 QWidget* create(const Row& row, QWidget* parent)
 {
     const QString caption = QString::fromUtf8(row.caption);
@@ -109,8 +113,8 @@ QWidget* create(const Row& row, QWidget* parent)
     case Kind::TexturedPanel: return createFrame(true, parent);
     case Kind::Button: return new GradientButton(caption, parent);
     case Kind::GroupBox: return new QGroupBox(caption, parent);
-    case Kind::List: return new ListBox(false, layout::kListItemHeight, parent);
-    case Kind::SortedList: return new ListBox(true, layout::kListItemHeight, parent);
+    case Kind::List: return new ListBox(nullptr, layout::kListItemHeight, parent);
+    case Kind::SortedList: return new ListBox(&kGameOrder, layout::kListItemHeight, parent);
     case Kind::RichText: {
         auto* view = createHelpView(parent);
         view->setReadOnly(row.flags & layout::kReadOnly);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/letterbox.h"
+#include "widgets/letterbox.h"
 
 #include <QGraphicsView>
 

@@ -4,16 +4,16 @@
 #include "grid/background.h"
 #include "layout/layout_tables.h"
 #include "shell/accessibility.h"
-#include "shell/animated_picture.h"
+#include "widgets/animated_picture.h"
 #include "shell/form_builder.h"
 #include "shell/game_fonts.h"
 #include "shell/help_text.h"
 #include "shell/key_preview.h"
-#include "shell/picture_box.h"
+#include "widgets/picture_box.h"
 #include "shell/qt_platform.h"
-#include "shell/shadow_label.h"
-#include "shell/sorted_list_box.h"
-#include "shell/textured_panel.h"
+#include "widgets/shadow_label.h"
+#include "widgets/sorted_list_box.h"
+#include "widgets/textured_panel.h"
 #include "words/added_words.h"
 
 #include <QAbstractButton>
@@ -41,12 +41,12 @@ struct ClickRow {
 
 // Who serves a click. "Quitter" and the window's own events go to the start-up hooks instead.
 constexpr ClickRow kClicks[] = {
-    {"button1", &Engine::Button1Click},    {"GradBtn1", &Engine::Button3Click},
-    {"GradBtn9", &Engine::GradBtn9Click},  {"GradBtn13", &Engine::GradBtn13Click},
-    {"GradBtn7", &Engine::GradBtn7Click},  {"GradBtn4", &Engine::GradBtn4Click},
-    {"GradBtn12", &Engine::GradBtn12Click}, {"GradBtn8", &Engine::GradBtn8Click},
-    {"GradBtn10", &Engine::GradBtn10Click}, {"GradBtn5", &Engine::GradBtn5Click},
-    {"GradBtn6", &Engine::GradBtn6Click},  {"GradBtn3", &Engine::GradBtn3Click},
+    {"button1", &Engine::startOrStopClicked},    {"GradBtn1", &Engine::gameOptionsClicked},
+    {"GradBtn9", &Engine::showScoresClicked},  {"GradBtn13", &Engine::helpClicked},
+    {"GradBtn7", &Engine::dictionaryClicked},  {"GradBtn4", &Engine::optionsOkClicked},
+    {"GradBtn12", &Engine::helpOkClicked}, {"GradBtn8", &Engine::scoresOkClicked},
+    {"GradBtn10", &Engine::deleteResultClicked}, {"GradBtn5", &Engine::dictionaryOkClicked},
+    {"GradBtn6", &Engine::deleteAddedWordClicked},  {"GradBtn3", &Engine::messageOkClicked},
     // The handlers of the game type and of the per-word option only apply the option rules.
     {"RadioButton4", &Engine::grise},      {"RadioButton5", &Engine::grise},
     {"CheckBox1", &Engine::grise},
@@ -182,7 +182,7 @@ void TForm1::connectHandlers()
             });
     // The title's hint promises the help: a click on it does what "Aide" does.
     dynamic_cast<AnimatedPicture*>(control(QStringLiteral("RxGIFAnimator1")))
-        ->setClickHandler([this] { m_engine.GradBtn13Click(); });
+        ->setClickHandler([this] { m_engine.helpClicked(); });
 }
 
 void TForm1::applicationStateChanged(Qt::ApplicationState state)

@@ -112,7 +112,7 @@ private:
     void createTimers();
     void mapControls();
     void updateRevealTimer(Qt::ApplicationState state);
-    // background_pause.cpp
+    // mainwindow_pause.cpp
     void createPauseCover();
     void updateBackgroundPause(Qt::ApplicationState state);
     void checkFirstActivation(Qt::ApplicationState state);

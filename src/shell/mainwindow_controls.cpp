@@ -3,14 +3,14 @@
 #include "shell/mainwindow.h"
 
 #include "shell/accessibility.h"
-#include "shell/gradient_button.h"
-#include "shell/letterbox.h"
-#include "shell/picture_box.h"
-#include "shell/shadow_label.h"
-#include "shell/sorted_list_box.h"
-#include "shell/spin_field.h"
-#include "shell/time_bar.h"
-#include "shell/upper_edit.h"
+#include "widgets/gradient_button.h"
+#include "widgets/letterbox.h"
+#include "widgets/picture_box.h"
+#include "widgets/shadow_label.h"
+#include "widgets/sorted_list_box.h"
+#include "widgets/spin_field.h"
+#include "widgets/time_bar.h"
+#include "widgets/upper_edit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
-#include "shell/qt_settings_store.h"
+#include "session/qt_settings_store.h"
 #include "shell/window_mode.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ SessionHost::SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings)
       m_placement(readWindowPlacement(*m_settings, screenGeometries()))
 {
     form.setFirstActivationHandler([this] { m_session.FormActivate(); });
-    form.setQuitHandler([this] { m_session.GradBtn2Click(); });
+    form.setQuitHandler([this] { m_session.quitClicked(); });
     form.setCloseHandler([this] { close(); });
     // Logging out ends the application without closing its windows: save as a close does.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { close(); });

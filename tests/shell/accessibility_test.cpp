@@ -25,7 +25,7 @@ struct Exposed {
 
 class ExposedControls : public ::testing::TestWithParam<Exposed> {};
 
-TEST_P(ExposedControls, carryTheirRoleAndTheirOwnName)
+TEST_P(ExposedControls, CarryTheirRoleAndTheirOwnName)
 {
     FormRig rig;
     const Exposed& e = GetParam();
@@ -142,7 +142,7 @@ protected:
     QWidget* turn = nullptr;
 };
 
-TEST_F(BoardForScreenReaders, theDescriptionReadsTheRowJustRevealed)
+TEST_F(BoardForScreenReaders, TheDescriptionReadsTheRowJustRevealed)
 {
     rig.click("button1");
     EXPECT_EQ(reading(), QStringLiteral("A JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1, lettres connues : T, vide, "
@@ -154,7 +154,7 @@ TEST_F(BoardForScreenReaders, theDescriptionReadsTheRowJustRevealed)
                                         "lettres connues : T, vide, vide, vide, vide, vide. Aucune lettre tapée."));
 }
 
-TEST_F(BoardForScreenReaders, anUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses)
+TEST_F(BoardForScreenReaders, AnUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses)
 {
     if (!UpdateRecorder::listening())
         GTEST_SKIP() << "no accessibility bus: CTest's accessibility_updates runs this case on one";
@@ -175,7 +175,7 @@ TEST_F(BoardForScreenReaders, anUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses
     EXPECT_EQ(reading(), QStringLiteral("Aucune grille en jeu."));
 }
 
-TEST(WindowForScreenReaders, theHiddenTraceOfTheRevealTellsNothingOfTheSecret)
+TEST(WindowForScreenReaders, TheHiddenTraceOfTheRevealTellsNothingOfTheSecret)
 {
     FormRig rig;
     rig.form.addItem(Ctl::ListBox1, QStringLiteral("1T>%AR%% 0"));
@@ -186,7 +186,7 @@ TEST(WindowForScreenReaders, theHiddenTraceOfTheRevealTellsNothingOfTheSecret)
     EXPECT_EQ(trace->text(QAccessible::Name), QString());
 }
 
-TEST(WindowForScreenReaders, theLabelsAndFieldsReadTheirText)
+TEST(WindowForScreenReaders, TheLabelsAndFieldsReadTheirText)
 {
     FormRig rig;
     auto valueOf = [&rig](const char* name) {

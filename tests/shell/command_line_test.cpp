@@ -20,7 +20,7 @@ struct LineCase {
     QString named; // what a refusal names
 };
 
-TEST(CommandLine, answersItsTwoOptionsLeavesQtItsOwnAndRefusesTheRest)
+TEST(CommandLine, AnswersItsTwoOptionsLeavesQtItsOwnAndRefusesTheRest)
 {
     const LineCase cases[] = {
         {{}, Action::Play, {}},
@@ -46,7 +46,7 @@ TEST(CommandLine, answersItsTwoOptionsLeavesQtItsOwnAndRefusesTheRest)
 }
 
 // The help says which layout was found and names the folders of this machine.
-TEST(CommandLine, helpTellsWhereTheFilesAre)
+TEST(CommandLine, HelpTellsWhereTheFilesAre)
 {
     QTemporaryDir root;
     const QString bin = root.filePath(QStringLiteral("usr/bin"));

@@ -5,7 +5,7 @@
 #include "support/qstring_printer.h"
 
 #include "doubles/fake_controls.h"
-#include "shell/sorted_list_box.h"
+#include "widgets/sorted_list_box.h"
 #include "words/sorted_list.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ struct SideNames {
 TYPED_TEST_SUITE(ControlsContract, Sides, SideNames);
 
 // The starting state the game reads, as the window's layout gives it.
-TYPED_TEST(ControlsContract, startsAsTheLayoutGivesIt)
+TYPED_TEST(ControlsContract, StartsAsTheLayoutGivesIt)
 {
     Controls& c = this->c;
     for (Ctl checked : {Ctl::RadioButton1, Ctl::RadioButton9, Ctl::RadioButton4, Ctl::RadioButton7, Ctl::CheckBox4})
@@ -96,7 +96,7 @@ TYPED_TEST(ControlsContract, startsAsTheLayoutGivesIt)
     EXPECT_EQ(c.selectedIndex(Ctl::ListBox2), -1);
 }
 
-TYPED_TEST(ControlsContract, aRadioButtonUnchecksOnlyTheOthersOfItsGroup)
+TYPED_TEST(ControlsContract, ARadioButtonUnchecksOnlyTheOthersOfItsGroup)
 {
     Controls& c = this->c;
     c.setChecked(Ctl::RadioButton12, true);
@@ -120,7 +120,7 @@ TYPED_TEST(ControlsContract, aRadioButtonUnchecksOnlyTheOthersOfItsGroup)
     EXPECT_TRUE(c.isChecked(Ctl::CheckBox4)) << "check boxes are no group";
 }
 
-TYPED_TEST(ControlsContract, textsAndFlagsReadBackAsTheGameSetsThem)
+TYPED_TEST(ControlsContract, TextsAndFlagsReadBackAsTheGameSetsThem)
 {
     Controls& c = this->c;
     c.setText(Ctl::nom1, QStringLiteral("paul"));
@@ -145,7 +145,7 @@ TYPED_TEST(ControlsContract, textsAndFlagsReadBackAsTheGameSetsThem)
     }
 }
 
-TYPED_TEST(ControlsContract, sortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
+TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
 {
     Controls& c = this->c;
     c.addItem(Ctl::ListBox3, QStringLiteral("Paul - 13/12/2001"));
@@ -176,7 +176,7 @@ TYPED_TEST(ControlsContract, sortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
 
 // A whole list put in at once (a list file at start-up) comes out in the order one-by-one insertion gives:
 // sorted ignoring case, equal entries in their arrival order; the trace list keeps its order.
-TYPED_TEST(ControlsContract, aWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt)
+TYPED_TEST(ControlsContract, AWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt)
 {
     Controls& c = this->c;
     const QStringList entries = {"TERRE", "", "abri", "ARBRE", QStringLiteral("Été"), "arbre", "ete", "bol", ""};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/spin_field.h"
-#include "shell/upper_edit.h"
+#include "widgets/spin_field.h"
+#include "widgets/upper_edit.h"
 
 #include "support/qstring_printer.h"
 
@@ -34,7 +34,7 @@ void leave(QWidget& field)
     QApplication::sendEvent(&field, &out);
 }
 
-TEST(UpperEdit, typedLettersTurnUpperCaseAndTheSixteenthIsRefused)
+TEST(UpperEdit, TypedLettersTurnUpperCaseAndTheSixteenthIsRefused)
 {
     UpperEdit edit(15);
     type(edit, QStringLiteral("jean-françois"));
@@ -44,7 +44,7 @@ TEST(UpperEdit, typedLettersTurnUpperCaseAndTheSixteenthIsRefused)
     EXPECT_EQ(edit.text().size(), 15);
 }
 
-TEST(UpperEdit, programTextIsUpperCasedButNeverCutAndCanBeShortened)
+TEST(UpperEdit, ProgramTextIsUpperCasedButNeverCutAndCanBeShortened)
 {
     UpperEdit edit(15);
     edit.setUpperText(QStringLiteral("une phrase de vingt-cinq"));
@@ -66,7 +66,7 @@ void PrintTo(const SpinCase& c, std::ostream* out) { *out << '"' << c.typed << '
 
 class SpinFieldText : public ::testing::TestWithParam<SpinCase> {};
 
-TEST_P(SpinFieldText, readsWholeNumbersElseTheMinimumAndClampsOnLeaving)
+TEST_P(SpinFieldText, ReadsWholeNumbersElseTheMinimumAndClampsOnLeaving)
 {
     // The points target: 100..2000 by 50.
     SpinField spin(100, 2000, 50, 100);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, SpinFieldText,
                                            // Letters are refused as they are typed.
                                            SpinCase{"3a0b0", 300, QStringLiteral("300")}));
 
-TEST(SpinField, arrowsStepByTheStepWithinTheRange)
+TEST(SpinField, ArrowsStepByTheStepWithinTheRange)
 {
     SpinField spin(100, 2000, 50, 1950);
     press(spin, Qt::Key_Up);
@@ -104,7 +104,7 @@ TEST(SpinField, arrowsStepByTheStepWithinTheRange)
     EXPECT_EQ(spin.value(), 150);
 }
 
-TEST(SpinField, startsAtItsValueBroughtIntoRange)
+TEST(SpinField, StartsAtItsValueBroughtIntoRange)
 {
     EXPECT_EQ(SpinField(4, 60, 1, 10).text(), QStringLiteral("10"));
     EXPECT_EQ(SpinField(4, 60, 1, 99).value(), 60);

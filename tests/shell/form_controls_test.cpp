@@ -4,7 +4,7 @@
 #include "form_rig.h"
 #include "support/qstring_printer.h"
 
-#include "shell/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace peldo::testing {
 namespace {
 
-TEST(FormControls, everyControlOfTheGameIsAnObjectOfItsOwn)
+TEST(FormControls, EveryControlOfTheGameIsAnObjectOfItsOwn)
 {
     FormRig rig;
     QSet<QObject*> seen;
@@ -31,7 +31,7 @@ TEST(FormControls, everyControlOfTheGameIsAnObjectOfItsOwn)
     EXPECT_EQ(rig.form.control(Ctl::horloge)->objectName(), QStringLiteral("horloge"));
 }
 
-TEST(FormControls, timersStartDisabledWithTheirIntervalsAndRunWhenEnabled)
+TEST(FormControls, TimersStartDisabledWithTheirIntervalsAndRunWhenEnabled)
 {
     FormRig rig;
     TForm1& f = rig.form;
@@ -51,7 +51,7 @@ TEST(FormControls, timersStartDisabledWithTheirIntervalsAndRunWhenEnabled)
     EXPECT_EQ(reveal->interval(), 125);
 }
 
-TEST(FormControls, theRevealTicksOnlyWhileTheApplicationIsActive)
+TEST(FormControls, TheRevealTicksOnlyWhileTheApplicationIsActive)
 {
     FormRig rig;
     TForm1& f = rig.form;
@@ -67,7 +67,7 @@ TEST(FormControls, theRevealTicksOnlyWhileTheApplicationIsActive)
     EXPECT_FALSE(reveal->isActive());
 }
 
-TEST(FormControls, barsPinPositionsOutsideTheirRange)
+TEST(FormControls, BarsPinPositionsOutsideTheirRange)
 {
     FormRig rig;
     TForm1& f = rig.form;
@@ -84,7 +84,7 @@ TEST(FormControls, barsPinPositionsOutsideTheirRange)
     EXPECT_EQ(rig.get<QProgressBar>("TpsGlobal")->value(), 300);
 }
 
-TEST(FormControls, textsLabelsAndPlacesFollowTheGame)
+TEST(FormControls, TextsLabelsAndPlacesFollowTheGame)
 {
     FormRig rig;
     TForm1& f = rig.form;
@@ -104,7 +104,7 @@ TEST(FormControls, textsLabelsAndPlacesFollowTheGame)
     EXPECT_FALSE(f.isEnabled(Ctl::GradBtn1));
 }
 
-TEST(FormControls, theBoardShowsTheStartPictureUntilTheGameFirstPaintsIt)
+TEST(FormControls, TheBoardShowsTheStartPictureUntilTheGameFirstPaintsIt)
 {
     FormRig rig;
     auto* ecran = rig.get<PictureBox>("Ecran");

@@ -9,7 +9,7 @@
 namespace peldo::testing {
 namespace {
 
-TEST(FormHooks, theFirstActivationRunsOnceQueuedOnTheEventLoop)
+TEST(FormHooks, TheFirstActivationRunsOnceQueuedOnTheEventLoop)
 {
     RecordingSoundDevice sound;
     FakePlatform platform;
@@ -27,7 +27,7 @@ TEST(FormHooks, theFirstActivationRunsOnceQueuedOnTheEventLoop)
     EXPECT_EQ(starts, 1);
 }
 
-TEST(FormHooks, aHiddenWindowIsNotActivated)
+TEST(FormHooks, AHiddenWindowIsNotActivated)
 {
     RecordingSoundDevice sound;
     FakePlatform platform;
@@ -39,7 +39,7 @@ TEST(FormHooks, aHiddenWindowIsNotActivated)
     EXPECT_EQ(starts, 0);
 }
 
-TEST(FormHooks, quitterAndClosingCallTheirHandlers)
+TEST(FormHooks, QuitterAndClosingCallTheirHandlers)
 {
     FormRig rig;
     int quits = 0;
@@ -53,7 +53,7 @@ TEST(FormHooks, quitterAndClosingCallTheirHandlers)
     EXPECT_EQ(closes, 1);
 }
 
-TEST(FormHooks, keysGoToTheGameBeforeTheFocusedControl)
+TEST(FormHooks, KeysGoToTheGameBeforeTheFocusedControl)
 {
     FormRig rig;
     // A game in play with an entry row: letters typed anywhere reach the game's key handler.

@@ -4,12 +4,12 @@
 #include "support/qstring_printer.h"
 
 #include "layout/layout_tables.h"
-#include "shell/animated_picture.h"
-#include "shell/gradient_button.h"
+#include "widgets/animated_picture.h"
+#include "widgets/gradient_button.h"
 #include "shell/help_text.h"
-#include "shell/picture_box.h"
-#include "shell/shadow_label.h"
-#include "shell/textured_panel.h"
+#include "widgets/picture_box.h"
+#include "widgets/shadow_label.h"
+#include "widgets/textured_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 namespace peldo::testing {
 namespace {
 
-TEST(FormLayout, isABorderlessBlack1024By768Window)
+TEST(FormLayout, IsABorderlessBlack1024By768Window)
 {
     FormRig rig;
     EXPECT_EQ(rig.form.size(), QSize(1024, 768));
@@ -31,7 +31,7 @@ TEST(FormLayout, isABorderlessBlack1024By768Window)
 }
 
 // Each picture is read by the one reader its format needs, named rather than guessed: none may come out empty.
-TEST(FormLayout, theStartPictureTheTitleAndTheTextureAreLoaded)
+TEST(FormLayout, TheStartPictureTheTitleAndTheTextureAreLoaded)
 {
     FormRig rig;
     EXPECT_EQ(rig.get<PictureBox>("Ecran")->picture().size(), QSize(1000, 750));
@@ -44,7 +44,7 @@ TEST(FormLayout, theStartPictureTheTitleAndTheTextureAreLoaded)
     EXPECT_EQ(texture.pixel(0, 0), QImage(QStringLiteral(PELDO_SOURCE_DIR "/assets/pictures/texture.bmp")).pixel(0, 0));
 }
 
-TEST(FormLayout, everyRowOfTheLayoutIsBuiltInItsParentAtItsPlace)
+TEST(FormLayout, EveryRowOfTheLayoutIsBuiltInItsParentAtItsPlace)
 {
     FormRig rig;
     for (const layout::Row& row : layout::controls()) {
@@ -65,7 +65,7 @@ struct Place {
 // Places and sizes as the window was drawn, written out here rather than read from the layout table, so a
 // wrong number in the table shows: the board and the buttons below it, the corners, each panel and a
 // control or two inside each panel and group box.
-TEST(FormLayout, controlsSitWhereTheWindowWasDrawn)
+TEST(FormLayout, ControlsSitWhereTheWindowWasDrawn)
 {
     const Place places[] = {
         {"Ecran", nullptr, {8, 6, 1000, 750}},
@@ -113,7 +113,7 @@ TEST(FormLayout, controlsSitWhereTheWindowWasDrawn)
     }
 }
 
-TEST(FormLayout, buttonsCarryTheirCaptionsAndTheHandPointer)
+TEST(FormLayout, ButtonsCarryTheirCaptionsAndTheHandPointer)
 {
     FormRig rig;
     const std::pair<const char*, const char*> captions[] = {
@@ -128,7 +128,7 @@ TEST(FormLayout, buttonsCarryTheirCaptionsAndTheHandPointer)
     }
 }
 
-TEST(FormLayout, onlyFiveControlsShowAHint)
+TEST(FormLayout, OnlyFiveControlsShowAHint)
 {
     FormRig rig;
     QStringList hinted;
@@ -142,7 +142,7 @@ TEST(FormLayout, onlyFiveControlsShowAHint)
                                    QStringLiteral("tps: Temps par mot")}));
 }
 
-TEST(FormLayout, fontsKeepThePixelHeightsWithMetricCompatibleFaces)
+TEST(FormLayout, FontsKeepThePixelHeightsWithMetricCompatibleFaces)
 {
     FormRig rig;
     const QFont window = rig.form.font();
@@ -163,14 +163,14 @@ TEST(FormLayout, fontsKeepThePixelHeightsWithMetricCompatibleFaces)
     }
 }
 
-TEST(FormLayout, theVersionLabelReadsVersionOneDotTheReleaseNumber)
+TEST(FormLayout, TheVersionLabelReadsVersionOneDotTheReleaseNumber)
 {
     FormRig rig;
     EXPECT_EQ(rig.get<ShadowLabel>("RxLabel4")->text(),
               QStringLiteral("Version 1.") + QString::number(PELDO_RELEASE_NUMBER));
 }
 
-TEST(HelpText, holdsTheThirtyFiveLinesOfRulesWithTheirTabsInAReadOnlyUnwrappedView)
+TEST(HelpText, HoldsTheThirtyFiveLinesOfRulesWithTheirTabsInAReadOnlyUnwrappedView)
 {
     const QStringList& lines = helpTextLines();
     ASSERT_EQ(lines.size(), kHelpLineCount);
@@ -212,7 +212,7 @@ QStringList tabRound(FormRig& rig, const char* start)
     return round;
 }
 
-TEST(TabOrder, theFirstStopIsOptionsDeJeu)
+TEST(TabOrder, TheFirstStopIsOptionsDeJeu)
 {
     FormRig rig;
     QWidget* first = rig.form.focusWidget();
@@ -221,7 +221,7 @@ TEST(TabOrder, theFirstStopIsOptionsDeJeu)
     EXPECT_EQ(rig.get<GradientButton>("GradBtn1")->text(), QStringLiteral("Options de jeu"));
 }
 
-TEST(TabOrder, visitsTheWindowsControlsAndOnlyShownPanels)
+TEST(TabOrder, VisitsTheWindowsControlsAndOnlyShownPanels)
 {
     FormRig rig;
     rig.form.setVisible(Ctl::qvlPanel1, false);
@@ -240,7 +240,7 @@ TEST(TabOrder, visitsTheWindowsControlsAndOnlyShownPanels)
     EXPECT_EQ(withOptions.at(withOptions.indexOf(QStringLiteral("GradBtn1")) - 1), QStringLiteral("GradBtn4"));
 }
 
-TEST(TabOrder, enterClicksTheFocusedButton)
+TEST(TabOrder, EnterClicksTheFocusedButton)
 {
     FormRig rig;
     rig.get("GradBtn9")->setFocus();

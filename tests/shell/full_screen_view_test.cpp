@@ -55,7 +55,7 @@ struct ViewRig {
 
 class ViewClicks : public ::testing::TestWithParam<QSize> {};
 
-TEST_P(ViewClicks, aClickLandsOnTheControlUnderItAtAnyScale)
+TEST_P(ViewClicks, AClickLandsOnTheControlUnderItAtAnyScale)
 {
     ViewRig rig(GetParam());
     rig.clickLayout(rig.centreOf("GradBtn13")); // "Aide"
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ViewClicks,
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
-TEST(FullScreenView, atTheLayoutsOwnSizeTheBoardIsAt8By6PixelForPixel)
+TEST(FullScreenView, AtTheLayoutsOwnSizeTheBoardIsAt8By6PixelForPixel)
 {
     ViewRig rig(QSize(1024, 768));
     EXPECT_DOUBLE_EQ(rig.view->letterbox().scale, 1.0);
@@ -85,7 +85,7 @@ TEST(FullScreenView, atTheLayoutsOwnSizeTheBoardIsAt8By6PixelForPixel)
     EXPECT_EQ(shown.pixel(7, 6), qRgb(0, 0, 0));
 }
 
-TEST(FullScreenView, aWideScreenShowsTheLayoutScaledBetweenBlackBars)
+TEST(FullScreenView, AWideScreenShowsTheLayoutScaledBetweenBlackBars)
 {
     ViewRig rig(QSize(1920, 1080));
     EXPECT_EQ(rig.view->letterbox().target, QRect(240, 0, 1440, 1080));
@@ -100,7 +100,7 @@ TEST(FullScreenView, aWideScreenShowsTheLayoutScaledBetweenBlackBars)
     EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
 }
 
-TEST(FullScreenView, theBoardIsPaintedAtTheFactorOfTheViewsScale)
+TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
 {
     ViewRig rig(QSize(2048, 1536));
     Board& board = rig.form->engine().board();
@@ -132,7 +132,7 @@ TEST(FullScreenView, theBoardIsPaintedAtTheFactorOfTheViewsScale)
     EXPECT_EQ(plain.pixel(109, 150), qRgb(255, 255, 255));
 }
 
-TEST(FullScreenView, closingTheViewClosesTheWindowOnce)
+TEST(FullScreenView, ClosingTheViewClosesTheWindowOnce)
 {
     ViewRig rig(QSize(800, 600));
     int closes = 0;
@@ -143,7 +143,7 @@ TEST(FullScreenView, closingTheViewClosesTheWindowOnce)
     EXPECT_FALSE(rig.view->isVisible());
 }
 
-TEST(FullScreenView, keysReachTheWindowsFocusedButton)
+TEST(FullScreenView, KeysReachTheWindowsFocusedButton)
 {
     ViewRig rig(QSize(1280, 1024));
     rig.view->activateWindow();

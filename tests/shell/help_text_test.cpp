@@ -30,7 +30,7 @@ void PrintTo(const HelpFact& fact, std::ostream* out)
 
 class HelpPage : public ::testing::TestWithParam<HelpFact> {};
 
-TEST_P(HelpPage, tellsThePlayer)
+TEST_P(HelpPage, TellsThePlayer)
 {
     static const QString text = shownHelpText();
     EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().phrase))) << GetParam().phrase;

@@ -10,7 +10,7 @@
 namespace peldo {
 namespace {
 
-TEST(VirtualKey, lettersKeepTheirCodesAndBackspaceIsEight)
+TEST(VirtualKey, LettersKeepTheirCodesAndBackspaceIsEight)
 {
     EXPECT_EQ(virtualKey(Qt::Key_A), 65);
     EXPECT_EQ(virtualKey(Qt::Key_Z), 90);
@@ -28,7 +28,7 @@ struct AccentCase {
 class AccentedKey : public ::testing::TestWithParam<AccentCase> {};
 
 // French keyboards have accented letters as keys of their own; dead-key sequences end in the same texts.
-TEST_P(AccentedKey, countsAsItsBaseLetterFromTheKeysText)
+TEST_P(AccentedKey, CountsAsItsBaseLetterFromTheKeysText)
 {
     const AccentCase& c = GetParam();
     EXPECT_EQ(virtualKey(c.qtKey, QString::fromUtf8(c.text)), c.expected);
@@ -81,7 +81,7 @@ struct PreviewRig {
     int useUp = 0;
 };
 
-TEST(KeyPreview, theWindowSeesEachKeyOnceBeforeTheFocusedControlThenItPassesOn)
+TEST(KeyPreview, TheWindowSeesEachKeyOnceBeforeTheFocusedControlThenItPassesOn)
 {
     PreviewRig rig;
     rig.press(Qt::Key_A, QStringLiteral("a"));
@@ -92,7 +92,7 @@ TEST(KeyPreview, theWindowSeesEachKeyOnceBeforeTheFocusedControlThenItPassesOn)
     EXPECT_EQ(rig.edit->text(), QStringLiteral("a"));
 }
 
-TEST(KeyPreview, aKeyTheWindowUsesUpNeverReachesTheFocusedControl)
+TEST(KeyPreview, AKeyTheWindowUsesUpNeverReachesTheFocusedControl)
 {
     PreviewRig rig;
     rig.useUp = Qt::Key_B;
@@ -102,7 +102,7 @@ TEST(KeyPreview, aKeyTheWindowUsesUpNeverReachesTheFocusedControl)
     EXPECT_EQ(rig.edit->text(), QStringLiteral("a"));
 }
 
-TEST(KeyPreview, keysPropagatingToParentsAreNotSeenTwice)
+TEST(KeyPreview, KeysPropagatingToParentsAreNotSeenTwice)
 {
     PreviewRig rig;
     rig.edit->setReadOnly(true); // ignores letters, which then climb to the window

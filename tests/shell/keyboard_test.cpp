@@ -42,7 +42,7 @@ void pretendGameRuns(FormRig& rig)
     rig.form.setFocus(Ctl::GradBtn9);
 }
 
-TEST(Keyboard, anAccentedKeyTypesItsBaseLetterInTheEntryRow)
+TEST(Keyboard, AnAccentedKeyTypesItsBaseLetterInTheEntryRow)
 {
     FormRig rig;
     pretendGameRuns(rig);
@@ -64,7 +64,7 @@ void PrintTo(const ButtonKeyCase& c, std::ostream* out) { *out << c.name; }
 
 class ButtonKey : public ::testing::TestWithParam<ButtonKeyCase> {};
 
-TEST_P(ButtonKey, pressesTheFocusedButtonOnlyOutsideAGame)
+TEST_P(ButtonKey, PressesTheFocusedButtonOnlyOutsideAGame)
 {
     const ButtonKeyCase& c = GetParam();
     FormRig rig;
@@ -95,7 +95,7 @@ void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class EscapeKey : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(EscapeKey, closesTheTopmostPanelAsItsOkDoes)
+TEST_P(EscapeKey, ClosesTheTopmostPanelAsItsOkDoes)
 {
     const EscapeCase& c = GetParam();
     FormRig rig;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"none", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Keyboard, escapeWithNoPanelOpenGoesOnToTheFocusedControl)
+TEST(Keyboard, EscapeWithNoPanelOpenGoesOnToTheFocusedControl)
 {
     FormRig rig;
     rig.form.setVisible(Ctl::qvlPanel1, false);
@@ -151,7 +151,7 @@ QStringList tabRound(TForm1& form, const char* start, bool forward)
     return round;
 }
 
-TEST(Keyboard, tabWrapsAtBothEndsInsideTheFullScreenView)
+TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
 {
     // The view is where the window lives on a desktop; the keys reach the controls through it.
     RecordingSoundDevice sound;
@@ -174,7 +174,7 @@ TEST(Keyboard, tabWrapsAtBothEndsInsideTheFullScreenView)
     EXPECT_EQ(backwards, expected);
 }
 
-TEST(Keyboard, aRadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
+TEST(Keyboard, ARadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
 {
     FormRig rig;
     rig.form.setVisible(Ctl::Panel1, true);
@@ -212,7 +212,7 @@ void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
 
 class Shortcut : public ::testing::TestWithParam<ShortcutCase> {};
 
-TEST_P(Shortcut, actsFromAnyControl)
+TEST_P(Shortcut, ActsFromAnyControl)
 {
     const ShortcutCase& c = GetParam();
     FormRig rig;
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortcutCase{"plainQ", Qt::Key_Q, Qt::NoModifier, false, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Keyboard, f1TogglesTheHelpAndAHeldKeyActsOnce)
+TEST(Keyboard, F1TogglesTheHelpAndAHeldKeyActsOnce)
 {
     FormRig rig;
     type(rig, Qt::Key_F1);
@@ -256,7 +256,7 @@ TEST(Keyboard, f1TogglesTheHelpAndAHeldKeyActsOnce)
 
 // Start keys: F2 and Ctrl+N start a game as "Commencer" does; during a game they stop nothing, and Ctrl+N
 // types its N as any Control+letter does.
-TEST(Keyboard, f2AndCtrlNStartAGameOnlyWhenNoneRuns)
+TEST(Keyboard, F2AndCtrlNStartAGameOnlyWhenNoneRuns)
 {
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_N, Qt::ControlModifier}}) {
         FormRig rig;

@@ -3,7 +3,7 @@
 #include "form_rig.h"
 #include "support/qstring_printer.h"
 
-#include "shell/animated_picture.h"
+#include "widgets/animated_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ void clickTitle(const FormRig& rig)
 
 class PanelButtons : public ::testing::TestWithParam<PanelCase> {};
 
-TEST_P(PanelButtons, showHideOrToggleOnlyTheirOwnPanel)
+TEST_P(PanelButtons, ShowHideOrToggleOnlyTheirOwnPanel)
 {
     FormRig rig;
     for (const char* control : GetParam().clicks)
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"quitLeavesPanels", {"GradBtn9", "GradBtn2"}, {"Panel3"}}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
-TEST(OptionsPanel, opensWithTheOptionRulesApplied)
+TEST(OptionsPanel, OpensWithTheOptionRulesApplied)
 {
     FormRig rig;
     rig.click("GradBtn1");
@@ -114,7 +114,7 @@ void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.top; }
 
 class PanelStacking : public ::testing::TestWithParam<CoverCase> {};
 
-TEST_P(PanelStacking, laterPanelsCoverEarlierOnesAndTheMessageCoversAll)
+TEST_P(PanelStacking, LaterPanelsCoverEarlierOnesAndTheMessageCoversAll)
 {
     FormRig rig;
     for (const char* panel : {"Panel1", "Panel4", "Panel3", "Panel2"})
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Points, PanelStacking,
                                            CoverCase{{400, 590}, "button1"}, // no panel reaches the buttons
                                            CoverCase{{100, 300}, "Ecran"}));
 
-TEST(PanelStacking, allFourEndAtTheSameBottomEdgeAboveTheButtons)
+TEST(PanelStacking, AllFourEndAtTheSameBottomEdgeAboveTheButtons)
 {
     FormRig rig;
     for (const char* panel : {"Panel1", "Panel4", "Panel3", "Panel2"})

@@ -17,7 +17,7 @@
 namespace peldo {
 namespace {
 
-TEST(QtPlatform, drawsUniformlyBelowTheBound)
+TEST(QtPlatform, DrawsUniformlyBelowTheBound)
 {
     QWidget window;
     QtPlatform platform(window);
@@ -34,7 +34,7 @@ TEST(QtPlatform, drawsUniformlyBelowTheBound)
     EXPECT_EQ(platform.randomBelow(0), 0);
 }
 
-TEST(QtPlatform, datesInTheFrenchShortFormWhateverTheDesktopsLanguage)
+TEST(QtPlatform, DatesInTheFrenchShortFormWhateverTheDesktopsLanguage)
 {
     // The tests run in the C locale, whose own short form is month first with a two-digit year.
     QWidget window;
@@ -80,7 +80,7 @@ void PrintTo(const ConfirmCase& c, std::ostream* out) { *out << c.answer; }
 
 class Confirmation : public ::testing::TestWithParam<ConfirmCase> {};
 
-TEST_P(Confirmation, isTrueOnlyOnOui)
+TEST_P(Confirmation, IsTrueOnlyOnOui)
 {
     QWidget window;
     QtPlatform platform(window);
@@ -96,7 +96,7 @@ TEST_P(Confirmation, isTrueOnlyOnOui)
 INSTANTIATE_TEST_SUITE_P(Answers, Confirmation,
                          ::testing::Values(ConfirmCase{"Oui", true}, ConfirmCase{"Non", false}));
 
-TEST(QtPlatform, messagesCarryTheGamesTitleAndOneButton)
+TEST(QtPlatform, MessagesCarryTheGamesTitleAndOneButton)
 {
     QWidget window;
     QtPlatform platform(window);
@@ -108,7 +108,7 @@ TEST(QtPlatform, messagesCarryTheGamesTitleAndOneButton)
     EXPECT_EQ(seen.buttons.size(), 1);
 }
 
-TEST(QtPlatform, closeWindowClosesTheWindowHoldingTheForm)
+TEST(QtPlatform, CloseWindowClosesTheWindowHoldingTheForm)
 {
     QWidget window;
     window.show();

@@ -4,8 +4,8 @@
 #include "support/qstring_printer.h"
 
 #include "session/settings.h"
-#include "shell/qt_settings_store.h"
-#include "shell/spin_field.h"
+#include "session/qt_settings_store.h"
+#include "widgets/spin_field.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace peldo::testing {
 namespace {
 
-TEST(RememberedOptions, whatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm)
+TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QVLPELDO.ini"));

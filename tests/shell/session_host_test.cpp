@@ -4,7 +4,7 @@
 #include "doubles/session_rig.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
-#include "shell/qt_settings_store.h"
+#include "session/qt_settings_store.h"
 #include "shell/session_host.h"
 #include "shell/window_mode.h"
 #include "sound/cues.h"
@@ -38,7 +38,7 @@ Session& startSession(TForm1& form, const QString& ini)
 }
 
 // The real window with its hooks: start-up at the first activation, "Quitter", and the close.
-TEST(SessionHost, startsAtTheFirstActivationAndSavesEverythingAtTheClose)
+TEST(SessionHost, StartsAtTheFirstActivationAndSavesEverythingAtTheClose)
 {
     GameFolders folders;
     folders.writeGameFile(QStringLiteral("ajouts.frd"), "TERRE\nARBRE\n");
@@ -81,7 +81,7 @@ TEST(SessionHost, startsAtTheFirstActivationAndSavesEverythingAtTheClose)
 }
 
 // Logging out quits the application without closing the window: the lists and settings are saved all the same.
-TEST(SessionHost, quittingTheApplicationSavesAsACloseDoes)
+TEST(SessionHost, QuittingTheApplicationSavesAsACloseDoes)
 {
     GameFolders folders;
     const QString ini = folders.data.filePath(QStringLiteral("QVLPELDO.ini"));
@@ -102,7 +102,7 @@ TEST(SessionHost, quittingTheApplicationSavesAsACloseDoes)
 
 // A framed window is framed again at the next run, where the player left it; a run that starts with no
 // stored choice is full screen.
-TEST(SessionHost, windowModeAndGeometryAreKeptBetweenRuns)
+TEST(SessionHost, WindowModeAndGeometryAreKeptBetweenRuns)
 {
     GameFolders folders;
     const QString ini = folders.data.filePath(QStringLiteral("QVLPELDO.ini"));

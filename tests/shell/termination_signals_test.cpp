@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST(TerminationSignals, aLogoutClosesTheWindowTheOrdinaryWaySoItsCloseHandlerSaves)
+TEST(TerminationSignals, ALogoutClosesTheWindowTheOrdinaryWaySoItsCloseHandlerSaves)
 {
     CountingWindow window;
     window.show();
@@ -48,7 +48,7 @@ TEST(TerminationSignals, aLogoutClosesTheWindowTheOrdinaryWaySoItsCloseHandlerSa
 
 // Under a file-size limit a save past it fails and says why, instead of the signal ending the game (here in a
 // child process, which the signal would kill).
-TEST(TerminationSignals, aFileSizeLimitFailsTheSaveInsteadOfEndingTheGame)
+TEST(TerminationSignals, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scores.frd"));

@@ -21,7 +21,7 @@ void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
 
 class FramedWindow : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(FramedWindow, takesFourFifthsOfTheScreenInFourByThreeCentred)
+TEST_P(FramedWindow, TakesFourFifthsOfTheScreenInFourByThreeCentred)
 {
     EXPECT_EQ(framedGeometry(GetParam().available), GetParam().expected);
 }
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"tiny", QRect(0, 0, 800, 600), QRect(80, 60, 640, 480)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WindowMode, f11GoesToAFramedResizableWindowAndBack)
+TEST(WindowMode, F11GoesToAFramedResizableWindowAndBack)
 {
     QWidget window;
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -57,7 +57,7 @@ TEST(WindowMode, f11GoesToAFramedResizableWindowAndBack)
 }
 
 // The framed geometry the player left is where F11 frames the window again; the choice follows each toggle.
-TEST(WindowMode, f11KeepsThePlayersFramedGeometry)
+TEST(WindowMode, F11KeepsThePlayersFramedGeometry)
 {
     QWidget window;
     QScreen* screen = QGuiApplication::primaryScreen();

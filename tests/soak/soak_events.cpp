@@ -19,12 +19,12 @@ struct Click {
 
 // The buttons as the window wires them ("Quitter" closes the window and is not part of a game).
 const Click kClicks[] = {
-    {"Commencer/Stopper", &Engine::Button1Click, Ctl::Ecran}, {"Options de jeu", &Engine::Button3Click, Ctl::Ecran},
-    {"Voir Scores", &Engine::GradBtn9Click, Ctl::Ecran},      {"Aide", &Engine::GradBtn13Click, Ctl::Ecran},
-    {"Dictionnaire", &Engine::GradBtn7Click, Ctl::Ecran},     {"Ok options", &Engine::GradBtn4Click, Ctl::Panel1},
-    {"Ok aide", &Engine::GradBtn12Click, Ctl::Panel4},        {"Ok scores", &Engine::GradBtn8Click, Ctl::Panel3},
-    {"Sup. ligne", &Engine::GradBtn10Click, Ctl::Panel3},     {"Ok dictionnaire", &Engine::GradBtn5Click, Ctl::Panel2},
-    {"Supprimer mot", &Engine::GradBtn6Click, Ctl::Panel2},   {"Ok message", &Engine::GradBtn3Click, Ctl::qvlPanel1},
+    {"Commencer/Stopper", &Engine::startOrStopClicked, Ctl::Ecran}, {"Options de jeu", &Engine::gameOptionsClicked, Ctl::Ecran},
+    {"Voir Scores", &Engine::showScoresClicked, Ctl::Ecran},      {"Aide", &Engine::helpClicked, Ctl::Ecran},
+    {"Dictionnaire", &Engine::dictionaryClicked, Ctl::Ecran},     {"Ok options", &Engine::optionsOkClicked, Ctl::Panel1},
+    {"Ok aide", &Engine::helpOkClicked, Ctl::Panel4},        {"Ok scores", &Engine::scoresOkClicked, Ctl::Panel3},
+    {"Sup. ligne", &Engine::deleteResultClicked, Ctl::Panel3},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, Ctl::Panel2},
+    {"Supprimer mot", &Engine::deleteAddedWordClicked, Ctl::Panel2},   {"Ok message", &Engine::messageOkClicked, Ctl::qvlPanel1},
 };
 constexpr int kClickCount = int(std::size(kClicks));
 
@@ -142,10 +142,10 @@ QStringList SoakGame::deliver(const SoakEvent& e)
         // A button of a hidden panel cannot be pressed; the options button is disabled during a game.
         if (click.panel != Ctl::Ecran && !c.isVisible(click.panel))
             break;
-        if (click.handler == &Engine::Button3Click && !c.isEnabled(Ctl::GradBtn1))
+        if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(Ctl::GradBtn1))
             break;
         // A player seldom stops a game: most games run until they are won, lost or out of time.
-        if (click.handler == &Engine::Button1Click && engine.gameRunning() && e.value % 20 != 0)
+        if (click.handler == &Engine::startOrStopClicked && engine.gameRunning() && e.value % 20 != 0)
             break;
         (engine.*click.handler)();
         break;

@@ -27,7 +27,7 @@ int eventsPerSeed()
 
 class Soak : public ::testing::TestWithParam<std::uint32_t> {};
 
-TEST_P(Soak, everyRuleHoldsAfterEveryEvent)
+TEST_P(Soak, EveryRuleHoldsAfterEveryEvent)
 {
     bool chosen = false;
     const auto asked = std::uint32_t(qEnvironmentVariableIntValue("PELDO_SOAK_SEED", &chosen));

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/textured_panel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace peldo {
+
+std::vector<QRect> tileRectangles(const QRect& area, const QSize& bitmap)
+{
+    std::vector<QRect> tiles;
+    if (bitmap.width() <= 0 || bitmap.height() <= 0)
+        return tiles;
+    // Right and bottom as exclusive edges.
+    const int right = area.left() + area.width();
+    const int bottom = area.top() + area.height();
+    for (int y = area.top(); y < bottom;) {
+        int w = bitmap.width();
+        int h = bitmap.height();
+        for (int x = area.left(); x < right; x += w) {
+            w = std::min(w, right - x);
+            h = std::min(h, bottom - y);
+            tiles.emplace_back(x, y, w, h);
+        }
+        y += h;
+    }
+    return tiles;
+}
+
+void TileBitmap(const QRect& area, QPainter& canvas, const QImage& bitmap)
+{
+    for (const QRect& tile : tileRectangles(area, bitmap.size()))
+        canvas.drawImage(tile.topLeft(), bitmap, QRect(QPoint(0, 0), tile.size()));
+}
+
+TqvlPanel::TqvlPanel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    resize(200, 200);
+}
+
+const QImage& TqvlPanel::Texture() const
+{
+    if (m_makeTexture) {
+        m_texture = m_makeTexture();
+        m_makeTexture = nullptr;
+    }
+    return m_texture;
+}
+
+void TqvlPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    const QImage& texture = Texture();
+    if (texture.isNull())
+        return;
+    QPainter painter(this);
+    // Replaces the face, leaving the 1-pixel bevel around it.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    TileBitmap(QRect(1, 1, width() - 2, height() - 2), painter, texture);
+}
+
+} // namespace peldo

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grids held back by the message panel, the lost Super Partie, and clock ticks during the add-word question.
+#include "doubles/match_rig.h"
+#include "sound/cues.h"
+
+#include "match/result_texts.h"
+#include "support/qstring_printer.h"
+
+namespace peldo::testing {
+namespace {
+
+
+void winOnePlayerGame(MatchRig& rig)
+{
+    rig.start(QStringLiteral("BATEAU"));
+    rig.find(QStringLiteral("CHEVAL"));
+    rig.find();
+    ASSERT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
+    ASSERT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
+}
+
+class LostTimedGameTest : public ::testing::TestWithParam<bool> {};
+
+// Closing the message, before or after the solution is revealed, sets up no grid: the lost game can
+// neither go on with its clocks stopped nor be won afterwards.
+TEST_P(LostTimedGameTest, NoGridFollowsUntilTheNextStart)
+{
+    const bool closeBeforeRevealEnds = GetParam();
+    MatchRig rig;
+    rig.chooseTimed(2, 1);
+    rig.start(QStringLiteral("BATEAU"));
+    rig.tickGameClock(60);
+    ASSERT_TRUE(rig.etat().solution);
+
+    rig.drawNext(QStringLiteral("CHEVAL")); // what a wrongly set-up grid would draw
+    if (closeBeforeRevealEnds)
+        rig.engine.messageOkClicked();
+    rig.runReveal();
+    if (!closeBeforeRevealEnds)
+        rig.engine.messageOkClicked();
+
+    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_NE(rig.etat().motcherche, QByteArray("CHEVAL"));
+    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper"));
+    rig.type(QStringLiteral("CHEVAL"));
+    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_EQ(rig.etat().score1, 0);
+    EXPECT_TRUE(rig.controls.items(Ctl::ListBox3).isEmpty());
+
+    // "Stopper" then "Commencer": the next game plays on normally, grid after grid.
+    rig.platform.draws.clear();
+    rig.engine.startOrStopClicked();
+    rig.start(QStringLiteral("DANSER"));
+    EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
+    rig.find(QStringLiteral("ETOILE"));
+    EXPECT_EQ(rig.etat().motcherche, QByteArray("ETOILE"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseMessage, LostTimedGameTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "BeforeRevealEnds" : "Afterwards"); });
+
+TEST(HeldBackGridTest, OkAfterAWonGameStartsNothing)
+{
+    MatchRig rig;
+    winOnePlayerGame(rig);
+    const QByteArray secret = rig.etat().motcherche;
+
+    rig.engine.messageOkClicked();
+    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_EQ(rig.etat().motcherche, secret);
+    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
+}
+
+// A game started over the previous result's message: its grids wait while the message shows, and its
+// "Ok" sets up the grid owed.
+TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
+{
+    MatchRig rig;
+    winOnePlayerGame(rig);
+
+    rig.start(QStringLiteral("CHEVAL"));
+    EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL")) << "the first grid starts as usual";
+    rig.find();
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.etat().longueur, 0) << "no grid while the message shows";
+
+    rig.type(QStringLiteral("CHEVAL"));
+    EXPECT_FALSE(rig.running(Ctl::Timer1)) << "the old secret cannot be found twice";
+    EXPECT_EQ(rig.etat().score1, 50);
+
+    rig.drawNext(QStringLiteral("DANSER"));
+    rig.engine.messageOkClicked();
+    EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
+    EXPECT_EQ(rig.etat().ligne, 0);
+    EXPECT_TRUE(rig.running(Ctl::horloge));
+
+    rig.find();
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, 2));
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox3).size(), 2);
+}
+
+// With no grid in play there is no word to time out and no solution to reveal.
+TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
+{
+    MatchRig rig;
+    rig.controls.setVisible(Ctl::qvlPanel1, true); // an earlier message was not closed
+    rig.chooseTimed(10, 1);
+    rig.limitWordTime(4);
+    rig.start(QStringLiteral("BATEAU"));
+    rig.find();
+    ASSERT_EQ(rig.etat().longueur, 0);
+    const int row = rig.etat().ligne;
+
+    for (int second = 0; second < 60; ++second) {
+        rig.tickWordClock();
+        rig.tickGameClock();
+    }
+    EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
+    EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.etat().ligne, row);
+    EXPECT_FALSE(rig.etat().solution);
+    EXPECT_FALSE(rig.running(Ctl::Timer1));
+
+    rig.engine.messageOkClicked();
+    EXPECT_EQ(rig.etat().longueur, 0) << "the lost game stays over";
+}
+
+// The clocks keep ticking while the add-word question is open; none of their ticks may act then.
+TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
+{
+    MatchRig rig;
+    rig.controls.setChecked(Ctl::CheckBox2, true);
+    rig.chooseTimed(10, 1);
+    rig.limitWordTime(4);
+    rig.start(QStringLiteral("BATEAU"));
+    rig.tickGameClock(50);
+
+    int ticksDuringQuestion = 0;
+    rig.platform.whileConfirming = [&rig, &ticksDuringQuestion] {
+        for (int second = 0; second < 20; ++second) {
+            rig.engine.Timer2Timer();
+            rig.engine.horlogeTimer();
+            ++ticksDuringQuestion;
+        }
+    };
+    rig.platform.answers.push_back(true);
+    rig.type(QStringLiteral("BOUGIE")); // unknown, starts like the secret: the question is asked
+    rig.platform.whileConfirming = nullptr;
+
+    ASSERT_EQ(rig.platform.questions.size(), 1);
+    EXPECT_EQ(ticksDuringQuestion, 20);
+    EXPECT_EQ(rig.etat().ligne, 1) << "no second word for the row";
+    EXPECT_EQ(rig.etat().propose, QByteArray("BOUGIE"));
+    EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
+    EXPECT_EQ(rig.countCue(kCueGameOver), 0) << "the game did not end under the question";
+    EXPECT_EQ(rig.etat().tempspartie, 10);
+    EXPECT_TRUE(rig.controls.items(Ctl::ListBox2).contains(QStringLiteral("BOUGIE")));
+    EXPECT_TRUE(rig.running(Ctl::Timer1));
+
+    // Afterwards the clocks act again, and the game ends once.
+    rig.runReveal();
+    rig.tickGameClock(10);
+    EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
+    rig.tickGameClock(3);
+    EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+}
+
+} // namespace
+} // namespace peldo::testing

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing against the clocks, in whole games: the Super Partie won and lost, and the per-word time limit in
+// each way of playing. The result texts themselves are checked to the letter in match_texts_test.cpp.
+#include "doubles/match_rig.h"
+#include "sound/cues.h"
+
+#include "match/result_texts.h"
+#include "support/qstring_printer.h"
+
+namespace peldo::testing {
+namespace {
+
+const QString kPlayer1 = QStringLiteral("JOUEUR 1");
+const QString kDate = QStringLiteral("Le 13/12/2001 ");
+
+// ---- Super Partie won ----
+
+struct TimedWinCase {
+    const char* name;
+    int minutes;
+    int beforeFirstWord;  // seconds ticked before each of the two words is found
+    int beforeSecondWord;
+    int elapsed; // the time recorded: the target word makes the clock count one more second
+};
+
+void PrintTo(const TimedWinCase& c, std::ostream* out) { *out << c.name; }
+
+class TimedWinTest : public ::testing::TestWithParam<TimedWinCase> {};
+
+TEST_P(TimedWinTest, TheTargetWordCountsOneMoreSecondAndTheWinIsRecorded)
+{
+    const TimedWinCase& c = GetParam();
+    MatchRig rig;
+    rig.chooseTimed(2, c.minutes);
+    rig.start(QStringLiteral("BATEAU"));
+    rig.tickGameClock(c.beforeFirstWord);
+    rig.find(QStringLiteral("CHEVAL"));
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
+    rig.tickGameClock(c.beforeSecondWord);
+    rig.find();
+
+    const QString won = timedWonText(2, c.elapsed, kPlayer1);
+    EXPECT_EQ(rig.etat().tempspartie, c.minutes * 60 - c.elapsed);
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
+    EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{kDate + won});
+    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("2 MOTS"));
+    EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+    rig.expectGameOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(Elapsed, TimedWinTest,
+                         ::testing::Values(TimedWinCase{"halfAMinute", 1, 20, 9, 30},
+                                           TimedWinCase{"bothWordsInTheSameSecond", 1, 0, 30, 31},
+                                           TimedWinCase{"atTheLastSecond", 1, 30, 29, 60},
+                                           TimedWinCase{"aFullMinuteOfTwo", 2, 0, 59, 60},
+                                           TimedWinCase{"overTwoMinutes", 5, 100, 24, 125}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Super Partie lost ----
+
+struct TimedLossCase {
+    const char* name;
+    int wordsFound;
+    bool lastWordBeingRevealed; // the right word was typed and is being revealed when the time runs out
+    const char* score;          // as the score field shows it
+};
+
+void PrintTo(const TimedLossCase& c, std::ostream* out) { *out << c.name; }
+
+class TimedLossTest : public ::testing::TestWithParam<TimedLossCase> {};
+
+// The time runs out: the loss shows unrecorded, the solution is revealed in row 7, and the game waits for
+// "Stopper". A word whose reveal the end interrupts does not count.
+TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
+{
+    const TimedLossCase& c = GetParam();
+    MatchRig rig;
+    rig.chooseTimed(10, 1);
+    rig.start(QStringLiteral("ARBRES"));
+    const QStringList next = {"BATEAU", "CHEVAL", "DANSER", "ETOILE"};
+    for (int i = 0; i < c.wordsFound; ++i)
+        rig.find(next.at(i));
+    rig.tickGameClock(59);
+    EXPECT_EQ(rig.countCue(kCueGameOver), 0);
+    EXPECT_TRUE(rig.running(Ctl::horloge));
+    const QByteArray secret = rig.etat().motcherche;
+    if (c.lastWordBeingRevealed) {
+        rig.type(QString::fromLatin1(secret));
+        rig.engine.Timer1Timer();
+        rig.engine.Timer1Timer();
+    }
+
+    rig.tickGameClock();
+
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(c.wordsFound, 1, kPlayer1));
+    EXPECT_FALSE(rig.controls.isVisible(Ctl::RxLabel3)) << "no \"Fin de la partie\" title";
+    EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.items(Ctl::ListBox3).isEmpty());
+    EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+    EXPECT_EQ(rig.etat().ligne, 7);
+    EXPECT_TRUE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().propose, secret);
+    EXPECT_FALSE(rig.running(Ctl::horloge));
+    EXPECT_FALSE(rig.running(Ctl::Timer2));
+    ASSERT_TRUE(rig.running(Ctl::Timer1)) << "the solution is being revealed";
+
+    const int gauche = rig.etat().gauche;
+    rig.runReveal();
+    EXPECT_EQ(rig.waitedCount(kCueNotFound), 1);
+    EXPECT_EQ(rig.countCue(kCueWordFound), c.wordsFound);
+    EXPECT_EQ(rig.text(Ctl::S1), QString::fromUtf8(c.score));
+    for (int column = 1; column <= 6; ++column) {
+        const QRgb pixel = rig.engine.board().image().pixel(67 * column + gauche - 10, 470);
+        EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
+    }
+    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper")) << "the player ends the lost game";
+
+    rig.engine.startOrStopClicked();
+    rig.expectGameOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, TimedLossTest,
+                         ::testing::Values(TimedLossCase{"noWord", 0, false, "0"},
+                                           TimedLossCase{"oneWordTheSecondCutShort", 1, true, "1 MOT"},
+                                           TimedLossCase{"threeWords", 3, false, "3 MOTS"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Per-word time limit ----
+
+struct WordTimeOutCase {
+    const char* name;
+    Ctl players;
+    bool spendsARow;           // else it passes the turn
+    int turnAfterTheFailedGrid; // when six time-outs fail the grid
+};
+
+void PrintTo(const WordTimeOutCase& c, std::ostream* out) { *out << c.name; }
+
+class WordTimeOutTest : public ::testing::TestWithParam<WordTimeOutCase> {};
+
+// Six words in a row take too long. Each time-out erases the typed letters, restarts the word's time and
+// either spends the row (its known letters are revealed as its word, and the sixth fails the grid) or, on
+// a shared grid, passes the turn and spends nothing.
+TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
+{
+    const WordTimeOutCase& c = GetParam();
+    constexpr int kLimit = 5;
+    MatchRig rig;
+    rig.choosePlayers(c.players);
+    rig.limitWordTime(kLimit);
+    rig.start(QStringLiteral("BATEAU")); // player 1 begins
+    ASSERT_EQ(rig.etat().joueur, 1);
+    EXPECT_EQ(rig.controls.maximum(Ctl::tps), kLimit);
+
+    for (int timeOut = 1; timeOut <= 6; ++timeOut) {
+        SCOPED_TRACE(timeOut);
+        if (timeOut == 6)
+            rig.drawNext(QStringLiteral("CHEVAL"));
+        rig.type(QStringLiteral("BAT"));
+        EXPECT_FALSE(rig.entryRowBlank(3));
+        rig.tickWordClock(kLimit - 1);
+        EXPECT_EQ(rig.etat().tempsmot, 1);
+        EXPECT_EQ(rig.controls.position(Ctl::tps), 1);
+        EXPECT_EQ(rig.etat().nbtapees, 3);
+        EXPECT_EQ(rig.countCue(kCueTimeOut), timeOut - 1);
+
+        rig.tickWordClock();
+        EXPECT_EQ(rig.countCue(kCueTimeOut), timeOut);
+        EXPECT_EQ(rig.etat().nbtapees, 0);
+        EXPECT_TRUE(rig.etat().saisie.isEmpty());
+        EXPECT_EQ(rig.etat().tempsmot, kLimit);
+        EXPECT_EQ(rig.controls.position(Ctl::tps), kLimit);
+        if (c.spendsARow) {
+            EXPECT_EQ(rig.etat().ligne, timeOut);
+            EXPECT_TRUE(rig.running(Ctl::Timer1)) << "the known letters are revealed as the row's word";
+            rig.tickWordClock(10);
+            EXPECT_EQ(rig.etat().tempsmot, kLimit) << "no time passes for a word during its reveal";
+            rig.runReveal();
+            if (timeOut < 6) {
+                EXPECT_EQ(rig.etat().joueur, 1);
+            }
+        } else {
+            EXPECT_EQ(rig.etat().ligne, 0);
+            EXPECT_FALSE(rig.running(Ctl::Timer1)) << "passing the turn submits nothing";
+            EXPECT_TRUE(rig.entryRowBlank(3)) << "the letters typed are erased";
+            EXPECT_EQ(rig.etat().joueur, timeOut % 2 == 1 ? 2 : 1);
+        }
+    }
+
+    if (c.spendsARow) {
+        EXPECT_EQ(rig.waitedCount(kCueNotFound), 1);
+        EXPECT_EQ(rig.etat().numgrille, 2);
+        EXPECT_EQ(rig.etat().score1, 0);
+        EXPECT_EQ(rig.etat().joueur, c.turnAfterTheFailedGrid);
+        EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
+        EXPECT_EQ(rig.etat().ligne, 0);
+    } else {
+        EXPECT_EQ(rig.waitedCount(kCueNotFound), 0);
+        EXPECT_EQ(rig.etat().numgrille, 1);
+        EXPECT_EQ(rig.etat().motcherche, QByteArray("BATEAU"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WordTimeOutTest,
+                         ::testing::Values(WordTimeOutCase{"OnePlayer", Ctl::RadioButton1, true, 1},
+                                           WordTimeOutCase{"TakingTurns", Ctl::RadioButton2, true, 2},
+                                           WordTimeOutCase{"SharedGrid", Ctl::RadioButton3, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One letter typed when the clock of a Super Partie runs out: the letters leave the entry row before the
+// solution goes there, so a Backspace afterwards has nothing to erase and leaves the solution whole.
+TEST(LostSuperPartie, ClearsTheLettersTypedBeforeTheSolution)
+{
+    MatchRig rig;
+    rig.chooseTimed(2, 1);
+    rig.start(QStringLiteral("BATEAU"));
+    rig.type(QStringLiteral("B"));
+    ASSERT_EQ(rig.etat().nbtapees, 1);
+    rig.tickGameClock(60);
+    ASSERT_TRUE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_TRUE(rig.etat().saisie.isEmpty());
+    rig.runReveal();
+    const QImage solution = rig.engine.board().image();
+    rig.type(QStringLiteral("\b"));
+    EXPECT_EQ(rig.engine.board().image(), solution);
+    EXPECT_TRUE(invariantViolations(rig.etat(), rig.running(Ctl::Timer1)).isEmpty());
+}
+
+} // namespace
+} // namespace peldo::testing

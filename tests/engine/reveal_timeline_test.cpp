@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reveal tick by tick: which cell each tick shows and finishes, the cues, and how a grid ends.
+#include "doubles/grid_rig.h"
+#include "doubles/match_rig.h"
+#include "support/qstring_printer.h"
+
+namespace peldo::testing {
+namespace {
+
+using Cues = std::vector<int>;
+
+// Secret TERRE, proposal TREET: red, yellow, yellow, yellow, navy.
+class RevealTimelineTest : public ::testing::Test {
+protected:
+    void SetUp() override { rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET")}); }
+
+    // Cues played since the last call.
+    Cues newCues()
+    {
+        const Cues all = rig.sound.cues();
+        Cues fresh(all.begin() + long(m_seen), all.end());
+        m_seen = all.size();
+        return fresh;
+    }
+    void failRows(int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            rig.proposeWord(QStringLiteral("TZZZZ"));
+    }
+    // A white patch where the column-0 seed of `row` falls, left of the grid.
+    QPoint whitePatchAtColumnZero(int row)
+    {
+        const QPoint seed = fillSeed(rig.etat().gauche, 0, row);
+        rig.board().setBrushColor(kWhite);
+        rig.board().setPenColor(kWhite);
+        rig.board().rectangle(QRect(seed - QPoint(3, 3), QSize(7, 7)));
+        rig.board().setPenColor(kBlack);
+        rig.board().setBrushColor(rig.etat().couleurfond);
+        return seed;
+    }
+
+    GridRig rig;
+    std::size_t m_seen = 0;
+};
+
+struct TickStep {
+    int shown;        // cell shown as being revealed by this tick (0: none)
+    int shownBand;    // its band colour: white, or yellow for a disc
+    int finished;     // cell finished by this tick (0: none)
+    int finalColour;  // its band and letter box
+    Cues cues;
+};
+
+TEST_F(RevealTimelineTest, EachTickFinishesThePreviousCellAndShowsTheNext)
+{
+    rig.typeWord(QStringLiteral("TREET"));
+    ASSERT_TRUE(rig.revealRunning());
+    EXPECT_EQ(rig.etat().colonne, 0);
+    const TickStep steps[] = {
+        {1, kWhite, 0, 0, {}},         // nothing pending in a fresh grid: the first tick is silent
+        {2, kYellow, 1, kRed, {1}},
+        {3, kYellow, 2, kYellow, {9}},
+        {4, kYellow, 3, kYellow, {9}},
+        {5, kWhite, 4, kYellow, {9}},
+        {0, 0, 5, kNavy, {0}},         // tick L + 1 finishes cell L and ends the row
+    };
+    int tick = 0;
+    for (const TickStep& s : steps) {
+        SCOPED_TRACE("tick " + std::to_string(++tick));
+        rig.tick();
+        EXPECT_EQ(newCues(), s.cues);
+        if (s.shown) {
+            EXPECT_EQ(rig.etat().colonne, s.shown);
+            EXPECT_EQ(rig.bandColor(s.shown, 1), s.shownBand);
+            EXPECT_EQ(rig.revealBoxColor(s.shown, 1), kWhite);
+            EXPECT_EQ(rig.outlineColor(s.shown, 1), kBlack);
+            EXPECT_EQ(rig.cornerColor(s.shown, 1), s.shownBand == kYellow ? kNavy : kWhite);
+        }
+        if (s.finished) {
+            EXPECT_EQ(rig.bandColor(s.finished, 1), s.finalColour);
+            EXPECT_EQ(rig.revealBoxColor(s.finished, 1), s.finalColour);
+        }
+        EXPECT_EQ(rig.revealRunning(), s.shown != 0);
+    }
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_TRUE(rig.sound.waitedCues().empty());
+    EXPECT_EQ(rig.etat().colonne, 6);
+    EXPECT_EQ(rig.etat().couleurprec, kNavy); // left pending for the next reveal
+    EXPECT_EQ(rig.etat().ligne, 1);
+}
+
+TEST_F(RevealTimelineTest, FailedRowBlanksTheEntryRowAndShowsTheKnownLettersInTheNextRow)
+{
+    rig.controls.setChecked(Ctl::CheckBox3, true);
+    rig.drawNext(QStringLiteral("TERRE"));
+    rig.platform.draws.push_back(1); // the given letter at column 2 + 1
+    rig.engine.init();
+    ASSERT_EQ(rig.etat().connues.left(5), QByteArray("T R  "));
+    rig.proposeWord(QStringLiteral("TREET")); // no right place beyond the first letter
+    rig.submitAccepted(QStringLiteral("XXXRX"));
+    rig.revealRow(); // column 4 is found in row 2
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(rig.interiorIs(c, kEntryRow, kNavy)) << "entry cell " << c;
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(rig.showsSetLetter(c, 3), c == 1 || c == 3 || c == 4) << "row 3 cell " << c;
+        EXPECT_EQ(rig.setBoxColor(c, 3), kNavy);
+    }
+    EXPECT_EQ(rig.etat().connues.left(5), QByteArray("T RR "));
+}
+
+TEST_F(RevealTimelineTest, RevealAfterAFailedRowBeginsWithThePendingNavyAtColumnZero)
+{
+    rig.proposeWord(QStringLiteral("TREET"));
+    newCues();
+    const QPoint seed = whitePatchAtColumnZero(2);
+    rig.typeWord(QStringLiteral("TREET"));
+    rig.tick();
+    EXPECT_EQ(newCues(), Cues{0});
+    EXPECT_EQ(rig.board().colorAt(seed.x(), seed.y()), kNavy);
+    EXPECT_EQ(rig.board().colorAt(seed.x() - 3, seed.y() - 3), kNavy);
+    EXPECT_EQ(rig.etat().colonne, 1);
+    EXPECT_EQ(rig.bandColor(1, 2), kWhite);
+}
+
+TEST_F(RevealTimelineTest, RevealCutShortLeavesItsColourForTheNextGridsFirstTick)
+{
+    rig.typeWord(QStringLiteral("TREET"));
+    rig.tick();
+    rig.tick(); // cell 2 shown yellow, still pending
+    rig.controls.setEnabled(Ctl::Timer1, false); // the game is stopped mid-reveal
+    rig.controls.setText(Ctl::button1, QStringLiteral("Stopper")); // and started again
+    rig.drawNext(QStringLiteral("TERRE"));
+    rig.engine.init();
+    EXPECT_EQ(rig.etat().couleurprec, kYellow);
+    newCues();
+    const QPoint seed = whitePatchAtColumnZero(1);
+    rig.typeWord(QStringLiteral("TREET"));
+    rig.tick();
+    EXPECT_EQ(newCues(), Cues{9});
+    EXPECT_EQ(rig.board().colorAt(seed.x(), seed.y()), kYellow);
+}
+
+TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLowerCase)
+{
+    rig.typeWord(QStringLiteral("TZZZZ"));
+    EXPECT_EQ(rig.etat().propose, QByteArray("tzzzz"));
+    rig.tick();
+    EXPECT_EQ(rig.sound.waitedCues(), Cues{4});
+    rig.revealRow();
+    EXPECT_EQ(newCues(), (Cues{4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rig.sound.waitedCues(), Cues{4});
+
+    // The first cell holds a lower-case t on navy, drawn where a revealed letter stands.
+    Board reference;
+    reference.reset(rig.board().image());
+    reference.setFont(rig.board().font());
+    reference.setBrushColor(kNavy);
+    const QPoint at = revealLetterPosition(rig.etat().gauche, 1, 1);
+    reference.drawText(at, "t");
+    EXPECT_EQ(reference.image(), rig.board().image());
+    reference.drawText(at, "T");
+    EXPECT_NE(reference.image(), rig.board().image());
+}
+
+TEST_F(RevealTimelineTest, SimultaneousPlayersChangeTurnAfterEachFailedRowUpToTheFifth)
+{
+    rig.controls.setChecked(Ctl::RadioButton3, true);
+    rig.etat().joueur = 1;
+    for (int row = 1; row <= 5; ++row) {
+        rig.proposeWord(QStringLiteral("TZZZZ"));
+        EXPECT_EQ(rig.etat().joueur, row % 2 == 1 ? 2 : 1) << "after row " << row;
+    }
+    rig.typeWord(QStringLiteral("TZZZZ"));
+    rig.revealRow(6); // the sixth row fails: its turn change belongs to the end of the grid
+    ASSERT_TRUE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().joueur, 2);
+}
+
+TEST_F(RevealTimelineTest, FoundWordEndsTheGridWithoutSettingUpANextRow)
+{
+    rig.typeWord(QStringLiteral("TERRE"));
+    EXPECT_EQ(rig.platform.beeps, 1);
+    EXPECT_EQ(rig.revealRow(), 6);
+    const Cues cues = newCues();
+    ASSERT_GE(cues.size(), 5u);
+    EXPECT_EQ(Cues(cues.begin(), cues.begin() + 5), (Cues{1, 1, 1, 1, 1}));
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_FALSE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().ligne, 1);
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox1).size(), 5); // no step for column L + 1
+}
+
+TEST_F(RevealTimelineTest, FoundOnTheSixthTryCountsAsFound)
+{
+    failRows(5);
+    rig.typeWord(QStringLiteral("TERRE"));
+    rig.revealRow();
+    EXPECT_EQ(rig.etat().ligne, 6);
+    EXPECT_FALSE(rig.etat().solution);
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_EQ(rig.platform.beeps, 1); // the typed word only: the solution is never submitted
+}
+
+TEST_F(RevealTimelineTest, SixthFailureRevealsTheSolutionInRowSevenThenEndsTheGrid)
+{
+    failRows(5);
+    rig.typeWord(QStringLiteral("TZZZZ"));
+    rig.revealRow(6);
+    // The solution is submitted at once: accepted with a beep, revealed in the entry row over the typed word.
+    EXPECT_TRUE(rig.revealRunning());
+    EXPECT_TRUE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().ligne, 7);
+    EXPECT_EQ(rig.etat().propose, QByteArray("TERRE"));
+    EXPECT_FALSE(rig.etat().invalide);
+    EXPECT_EQ(rig.etat().colonne, 0);
+    EXPECT_EQ(rig.platform.beeps, 1);
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(rig.showsSetLetter(c, kEntryRow)) << c;
+    newCues();
+
+    for (int c = 1; c <= 5; ++c) {
+        rig.tick();
+        EXPECT_EQ(rig.bandColor(c, kEntryRow), kRed) << "red from the tick that shows cell " << c;
+        EXPECT_EQ(rig.revealBoxColor(c, kEntryRow), kRed);
+        EXPECT_EQ(newCues(), c == 1 ? Cues{} : Cues{1});
+    }
+    rig.tick(); // finishes cell 5, then the cue "Mot non trouvé" to its end
+    EXPECT_EQ(newCues(), (Cues{1, 6}));
+    EXPECT_EQ(rig.sound.waitedCues().back(), 6);
+    EXPECT_TRUE(rig.revealRunning());
+    EXPECT_EQ(rig.etat().longueur, 5);
+
+    rig.tick(); // ends the grid
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_EQ(rig.etat().motcherche, QByteArray(14, ' '));
+    EXPECT_TRUE(rig.etat().solution);
+    EXPECT_EQ(rig.etat().ligne, 7);
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(rig.bandColor(c, kEntryRow) == kRed) << "the solution stays on the board, cell " << c;
+
+    rig.press(kKeyA); // nothing can be typed against an ended grid
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+}
+
+TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
+{
+    rig.proposeWord(QStringLiteral("TERRE")); // found: the grid is over
+    rig.etat().longueur = 0;
+    const EtatJeu before = rig.etat();
+    const QImage board = rig.board().image();
+    const Cues cues = rig.sound.cues();
+    rig.controls.setEnabled(Ctl::Timer1, true);
+    rig.tick();
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_EQ(rig.etat().score1 + rig.etat().score2, before.score1 + before.score2);
+    EXPECT_EQ(rig.etat().colonne, before.colonne);
+    EXPECT_EQ(rig.board().image(), board);
+    EXPECT_EQ(rig.sound.cues(), cues);
+}
+
+// A reveal tick that comes after its row has ended (a queued tick of a stopped timer) changes nothing:
+// the turn does not pass a second time and nothing is painted.
+TEST(StrayRevealTick, AfterTheRowEndedDoesNothing)
+{
+    MatchRig rig;
+    rig.choosePlayers(Ctl::RadioButton3);
+    rig.start(QStringLiteral("BATEAU"), 1);
+    rig.propose(QStringLiteral("BZZZZZ"));
+    ASSERT_FALSE(rig.running(Ctl::Timer1));
+    const int player = rig.etat().joueur;
+    const QImage board = rig.engine.board().image();
+    const QStringList trace = rig.controls.items(Ctl::ListBox1);
+
+    rig.engine.Timer1Timer();
+
+    EXPECT_EQ(rig.etat().joueur, player);
+    EXPECT_EQ(rig.engine.board().image(), board);
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox1), trace);
+    EXPECT_FALSE(rig.running(Ctl::Timer1));
+}
+
+} // namespace
+} // namespace peldo::testing

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Typing a proposal in the entry row, and judging it against the dictionary and the added words.
+#include "doubles/grid_rig.h"
+#include "support/qstring_printer.h"
+
+namespace peldo::testing {
+namespace {
+
+const QString kAddWordQuestion = QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez vous l'ajouter ?");
+
+class TypingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rig.startGrid(QStringLiteral("ARBRE"), {QStringLiteral("AVION"), QStringLiteral("TERRE")});
+    }
+
+    GridRig rig;
+};
+
+TEST_F(TypingTest, KeysAreIgnoredWhileNoGameRuns)
+{
+    rig.controls.setText(Ctl::button1, QStringLiteral("Commencer"));
+    const QImage before = rig.board().image();
+    rig.typeWord(QStringLiteral("ARBRE"));
+    rig.press(kKeyBackspace);
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_FALSE(rig.revealRunning());
+    EXPECT_EQ(rig.board().image(), before);
+}
+
+TEST_F(TypingTest, KeysAreIgnoredBeforeTheFirstGrid)
+{
+    GridRig fresh;
+    fresh.typeWord(QStringLiteral("ARBRE"));
+    EXPECT_EQ(fresh.etat().nbtapees, 0);
+    EXPECT_TRUE(fresh.etat().saisie.isEmpty());
+}
+
+TEST_F(TypingTest, KeysDuringARevealAreLost)
+{
+    rig.typeWord(QStringLiteral("AVION"));
+    rig.tick();
+    const QImage before = rig.board().image();
+    rig.typeWord(QStringLiteral("AB"));
+    rig.press(kKeyBackspace);
+    EXPECT_EQ(rig.board().image(), before);
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+    rig.revealRow();
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_TRUE(rig.interiorIs(1, kEntryRow, kNavy));
+}
+
+TEST_F(TypingTest, LettersStandOnNavyInTheEntryRow)
+{
+    rig.typeWord(QStringLiteral("ARB"));
+    EXPECT_EQ(rig.etat().saisie, QByteArray("ARB"));
+    EXPECT_EQ(rig.etat().nbtapees, 3);
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(rig.showsSetLetter(c, kEntryRow), c <= 3) << c;
+        EXPECT_EQ(rig.setBoxColor(c, kEntryRow), kNavy);
+    }
+}
+
+TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
+{
+    rig.typeWord(QStringLiteral("ARB"));
+    rig.press(kKeyBackspace);
+    EXPECT_EQ(rig.etat().saisie, QByteArray("AR"));
+    EXPECT_EQ(rig.etat().nbtapees, 2);
+    EXPECT_TRUE(rig.interiorIs(3, kEntryRow, kNavy));
+    EXPECT_EQ(rig.outlineColor(3, kEntryRow), kBlack);
+    EXPECT_TRUE(rig.showsSetLetter(1, kEntryRow));
+    EXPECT_TRUE(rig.showsSetLetter(2, kEntryRow));
+
+    rig.press(kKeyBackspace);
+    rig.press(kKeyBackspace);
+    const QImage empty = rig.board().image();
+    rig.press(kKeyBackspace); // nothing left to remove
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.board().image(), empty);
+    rig.typeWord(QStringLiteral("AVION")); // the row still takes a whole word
+    EXPECT_TRUE(rig.revealRunning());
+}
+
+TEST_F(TypingTest, TheLastLetterSubmitsAtOnce)
+{
+    rig.controls.setValue(Ctl::SpinEdit3, 25);
+    rig.etat().tempsmot = 3;
+    rig.typeWord(QStringLiteral("AVIO"));
+    EXPECT_FALSE(rig.revealRunning());
+    rig.press('N');
+    EXPECT_TRUE(rig.revealRunning());
+    EXPECT_EQ(rig.etat().ligne, 1);
+    EXPECT_EQ(rig.etat().tempsmot, 25);
+    EXPECT_EQ(rig.etat().propose, QByteArray("AVION"));
+    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_TRUE(rig.etat().saisie.isEmpty());
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(rig.showsSetLetter(c, kEntryRow)) << "typed letters stay during the reveal, cell " << c;
+}
+
+class IgnoredKeyTest : public TypingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IgnoredKeyTest, ChangesNothing)
+{
+    rig.typeWord(QStringLiteral("AR"));
+    const QImage before = rig.board().image();
+    rig.press(GetParam());
+    EXPECT_EQ(rig.etat().saisie, QByteArray("AR"));
+    EXPECT_EQ(rig.board().image(), before);
+}
+
+// Enter, space, digit 0, numeric pad 1, "@" and "[" beside the letters, and the keys of accented letters.
+INSTANTIATE_TEST_SUITE_P(NotALetter, IgnoredKeyTest, ::testing::Values(13, 32, 48, 97, 64, 91, 186, 192, 222));
+
+TEST_F(TypingTest, TheAddWordQuestionHoldsBackKeys)
+{
+    rig.controls.setChecked(Ctl::CheckBox2, true);
+    rig.platform.answers = {true};
+    QByteArray typedMeanwhile = "unchanged";
+    rig.platform.whileConfirming = [this, &typedMeanwhile] {
+        rig.engine.FormKeyDown('Q');
+        typedMeanwhile = rig.etat().saisie;
+    };
+    rig.typeWord(QStringLiteral("AZERT"));
+    EXPECT_EQ(rig.platform.questions, QStringList{kAddWordQuestion});
+    EXPECT_EQ(typedMeanwhile, QByteArray("AZERT")); // the key was dropped, the row untouched
+    EXPECT_EQ(rig.etat().propose, QByteArray("AZERT"));
+}
+
+struct Judging {
+    const char* name;
+    const char* word;
+    bool allowAdding;
+    bool answer;
+    int beeps;
+    bool asked;
+    bool added;
+    const char* propose;
+};
+
+class JudgingTest : public TypingTest, public ::testing::WithParamInterface<Judging> {};
+
+TEST_P(JudgingTest, DecidesAcceptanceAndStartsTheReveal)
+{
+    const Judging& j = GetParam();
+    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("ABIME"));
+    rig.controls.setChecked(Ctl::CheckBox2, j.allowAdding);
+    rig.platform.answers = {j.answer};
+    const QStringList listBefore = rig.controls.items(Ctl::ListBox2);
+    ++rig.etat().ligne;
+    rig.engine.ecrit(QByteArray(j.word));
+    rig.expectRulesHold();
+
+    EXPECT_EQ(rig.platform.beeps, j.beeps);
+    EXPECT_EQ(rig.platform.questions, j.asked ? QStringList{kAddWordQuestion} : QStringList{});
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox2).contains(QString::fromLatin1(j.word)),
+              j.added || listBefore.contains(QString::fromLatin1(j.word)));
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox2).size(), listBefore.size() + (j.added ? 1 : 0));
+    EXPECT_EQ(rig.etat().propose, QByteArray(j.propose));
+    EXPECT_EQ(rig.etat().invalide, QByteArray(j.propose) != QByteArray(j.word));
+    EXPECT_EQ(rig.etat().colonne, 0);
+    EXPECT_TRUE(rig.revealRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proposals, JudgingTest,
+    ::testing::Values(
+        Judging{"SecretIsInItsTable", "ARBRE", false, false, 1, false, false, "ARBRE"},
+        Judging{"DictionaryWord", "AVION", true, true, 1, false, false, "AVION"},
+        Judging{"AddedWordWithoutBeep", "ABIME", false, false, 0, false, false, "ABIME"},
+        Judging{"MissingWordAddingOff", "AZERT", false, true, 0, false, false, "azert"},
+        Judging{"MissingWordAddedOnYes", "AZERT", true, true, 0, true, true, "AZERT"},
+        Judging{"MissingWordRefusedOnNo", "AZERT", true, false, 0, true, false, "azert"},
+        Judging{"MissingWordOfAnotherLetterIsNotOffered", "ZZZZZ", true, true, 0, false, false, "zzzzz"},
+        Judging{"DictionaryWordOfAnotherLetterBeepsAndIsRefused", "TERRE", true, true, 1, false, false, "terre"},
+        Judging{"KnownLettersWithBlanksAreNeverOffered", "A R  ", true, true, 0, false, false, "a r  "},
+        Judging{"EveryLetterKnownIsTheSecret", "ARBRE", true, true, 1, false, false, "ARBRE"}),
+    [](const ::testing::TestParamInfo<Judging>& info) { return std::string(info.param.name); });
+
+TEST_F(TypingTest, TextWithBlanksIsRefusedEvenIfTheAddedListHoldsIt)
+{
+    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("A R  ")); // left by an older list file
+    ++rig.etat().ligne;
+    rig.engine.ecrit("A R  ");
+    EXPECT_TRUE(rig.etat().invalide);
+    EXPECT_EQ(rig.etat().propose, QByteArray("a r  "));
+    rig.revealRow();
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(rig.bandColor(c, 1), kNavy) << c;
+}
+
+TEST_F(TypingTest, TableSearchComparesSlotZeroAndStopsAtTheCount)
+{
+    // Table: AVION, TERRE, ARBRE.
+    rig.etat().nbmots[5] = 0;
+    ++rig.etat().ligne;
+    rig.engine.ecrit("AVION");
+    EXPECT_EQ(rig.platform.beeps, 1) << "slot 0 is compared even with a count of 0";
+    rig.etat().nbmots[5] = 2;
+    rig.engine.ecrit("ARBRE");
+    EXPECT_EQ(rig.platform.beeps, 1) << "slot 2 lies past the count";
+    EXPECT_TRUE(rig.etat().invalide);
+}
+
+} // namespace
+} // namespace peldo::testing

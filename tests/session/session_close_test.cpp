@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/session_rig.h"
+#include "session/player_files.h"
+#include "support/broken_writes.h"
+#include "support/qstring_printer.h"
+#include "words/added_words.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace peldo::testing {
+namespace {
+
+using Stage = Session::Stage;
+
+QByteArray crlfLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// A running game: a word added, a result recorded, the clocks going.
+void playABit(SessionRig& rig)
+{
+    rig.session.FormActivate();
+    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("MAISON"));
+    rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    rig.controls.setText(Ctl::Edit1, QStringLiteral("PAUL"));
+    for (Ctl timer : {Ctl::horloge, Ctl::Timer2})
+        rig.controls.setEnabled(timer, true);
+}
+
+QStringList addedWordsWithMaison()
+{
+    QStringList words = layoutAddedWords();
+    words.insert(words.indexOf(QStringLiteral("RAPEUR")), QStringLiteral("MAISON"));
+    return words;
+}
+
+TEST(SessionClose, QuitAnsweredNoChangesNothing)
+{
+    SessionRig rig;
+    playABit(rig);
+    rig.platform.answers = {false};
+    rig.session.quitClicked();
+    EXPECT_EQ(rig.platform.questions, QStringList{kQuitQuestion});
+    EXPECT_EQ(rig.platform.closes, 0);
+    EXPECT_EQ(rig.session.stage(), Stage::Running);
+    EXPECT_TRUE(rig.controls.isEnabled(Ctl::horloge));
+    EXPECT_EQ(rig.settings.flushes, 0);
+    EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
+    EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
+}
+
+// "Quitter" answered "Oui" and a close asked by the desktop end the same way: both lists and the settings saved.
+class SessionCloses : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SessionCloses, NormalRunWritesBothListsAndTheSettings)
+{
+    SessionRig rig;
+    playABit(rig);
+    if (GetParam()) {
+        rig.platform.answers = {true};
+        rig.session.quitClicked();
+    } else {
+        rig.session.FormClose();
+    }
+    EXPECT_EQ(rig.session.stage(), Stage::Closed);
+    EXPECT_TRUE(rig.platform.messages.isEmpty());
+    EXPECT_FALSE(rig.controls.isEnabled(Ctl::horloge));
+    EXPECT_FALSE(rig.controls.isEnabled(Ctl::Timer2));
+    const QByteArray added = SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd")));
+    EXPECT_EQ(added, crlfLines(rig.controls.items(Ctl::ListBox2)));
+    EXPECT_EQ(added.count("\r\n"), 25);
+    EXPECT_TRUE(added.contains("LITRONS\r\nMAISON\r\nRAPEUR\r\n"));
+    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
+    EXPECT_EQ(rig.settings.values.value(QStringLiteral("NOM1")), QStringLiteral("PAUL"));
+    EXPECT_EQ(rig.settings.flushes, 1);
+    EXPECT_FALSE(rig.engine.etat().imagefond.hasData());
+    EXPECT_FALSE(QFileInfo::exists(rig.dataFolder()));
+
+    // The window closes once: a second close event writes nothing more.
+    rig.settings.flushes = 0;
+    rig.session.FormClose();
+    EXPECT_EQ(rig.settings.flushes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SessionCloses, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "quitAnsweredYes" : "closedByTheDesktop"; });
+
+TEST(SessionClose, EveryEntryDeletedWritesAnEmptyFileAndTheNextRunStartsEmpty)
+{
+    SessionRig rig;
+    rig.session.FormActivate();
+    while (!rig.controls.items(Ctl::ListBox2).isEmpty()) {
+        rig.controls.select(Ctl::ListBox2, 0);
+        rig.engine.deleteAddedWordClicked();
+    }
+    rig.session.FormClose();
+    ASSERT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
+    EXPECT_EQ(QFileInfo(rig.gameFile(QStringLiteral("ajouts.frd"))).size(), 0);
+
+    FakeControls next;
+    EXPECT_EQ(loadListInto(next, Ctl::ListBox2, rig.gameFile(QStringLiteral("ajouts.frd"))), ListFileStatus::Read);
+    EXPECT_TRUE(next.items(Ctl::ListBox2).isEmpty());
+}
+
+// A list file that is there but could not be read is left as it is, and the player is told so.
+TEST(SessionClose, ListFileThatCouldNotBeReadIsNeverOverwritten)
+{
+    SessionRig rig;
+    const QString scores = rig.gameFile(QStringLiteral("scores.frd"));
+    QFile huge(scores);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxListFileBytes + 1)); // sparse: refused by the reader whoever runs the test
+    huge.close();
+
+    playABit(rig);
+    EXPECT_TRUE(rig.platform.messages.isEmpty()); // an optional file that cannot be read counts as absent
+    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{"Le 13/12/2001 JOUEUR 1"});
+    rig.session.FormClose();
+
+    EXPECT_EQ(QFileInfo(scores).size(), kMaxListFileBytes + 1);
+    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), crlfLines(addedWordsWithMaison()));
+    ASSERT_EQ(rig.platform.messages.size(), 1);
+    EXPECT_TRUE(rig.platform.messages[0].contains(scores));
+    EXPECT_FALSE(rig.platform.messages[0].contains(QStringLiteral("ajouts.frd")));
+    EXPECT_EQ(rig.session.stage(), Stage::Closed);
+}
+
+// A list that cannot be written, whichever way and whoever runs the game, keeps what was there, is told to
+// the player naming the file, and the close goes on: the other list and the settings are saved.
+class SessionWriteFailure : public ::testing::TestWithParam<BrokenWrite> {};
+
+TEST_P(SessionWriteFailure, IsToldAndTheCloseGoesOn)
+{
+    SessionRig rig;
+    rig.session.FormActivate();
+    for (int i = 0; i < 3000; ++i)
+        rig.controls.addItem(Ctl::ListBox2, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
+    rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    const QString folder = rig.session.playerFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    breakWrite(GetParam(), folder, QStringLiteral("ajouts.frd"));
+    auto before = folderContent(folder);
+    before.remove(QStringLiteral("scores.frd"));
+
+    {
+        const auto breaker = whileWriting(GetParam());
+        rig.session.FormClose();
+    }
+
+    EXPECT_EQ(rig.session.stage(), Stage::Closed);
+    auto after = folderContent(folder);
+    EXPECT_EQ(after.take(QStringLiteral("scores.frd")), "Le 13/12/2001 JOUEUR 1\r\n");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(rig.settings.flushes, 1);
+    ASSERT_EQ(rig.platform.messages.size(), 1);
+    EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("\"%1ajouts.frd\"").arg(folder)))
+        << rig.platform.messages[0].toStdString();
+    EXPECT_FALSE(rig.platform.messages[0].contains(QStringLiteral("scores.frd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SessionWriteFailure, ::testing::ValuesIn(kBrokenWrites),
+                         [](const auto& info) { return std::string(brokenWriteName(info.param)); });
+
+TEST(SessionClose, SettingsThatCannotBeWrittenAreToldAndTheListsStillSaved)
+{
+    SessionRig rig;
+    playABit(rig);
+    rig.settings.writable = false;
+    rig.platform.answers = {true};
+    rig.session.quitClicked();
+    EXPECT_EQ(rig.session.stage(), Stage::Closed);
+    ASSERT_EQ(rig.platform.messages.size(), 1);
+    EXPECT_TRUE(rig.platform.messages[0].contains(rig.settings.location()));
+    EXPECT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
+    EXPECT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
+}
+
+TEST(SessionClose, CloseBeforeStartUpKeepsThePlayersSettings)
+{
+    SessionRig rig;
+    rig.session.FormClose();
+    EXPECT_EQ(rig.settings.flushes, 0);
+    EXPECT_TRUE(rig.settings.log.isEmpty());
+    EXPECT_EQ(QDir(rig.game.path()).entryList(QDir::Files).size(), 7);
+}
+
+// The game's folder was read-only for a while and is writable again: the lists saved meanwhile in the data
+// folder are the newest, so they are the ones read, and from now on they are saved beside the game.
+TEST(SessionClose, WritableGameFolderAgainReadsTheListsSavedInTheDataFolder)
+{
+    SessionRig rig;
+    rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
+    QFile old(rig.gameFile(QStringLiteral("ajouts.frd")));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+    ASSERT_TRUE(QDir().mkpath(rig.dataFolder()));
+    QFile newer(QDir(rig.dataFolder()).filePath(QStringLiteral("ajouts.frd")));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    newer.write("TERRE\r\n");
+    newer.close();
+
+    playABit(rig);
+    rig.session.FormClose();
+
+    EXPECT_EQ(rig.session.playerFolder(), rig.game.path() + QLatin1Char('/'));
+    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "MAISON\r\nTERRE\r\n");
+    EXPECT_EQ(SessionRig::readFile(newer.fileName()), "TERRE\r\n");
+}
+
+TEST(PlayerFolder, AFolderTakesNewFilesWhenAFileCanBeMadeThere)
+{
+    QTemporaryDir game;
+    EXPECT_TRUE(canCreateFilesIn(game.path()));
+    EXPECT_TRUE(QDir(game.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()); // the probe leaves nothing
+    // Folders where no user can create a file: a kernel file system, a path through a plain file.
+    EXPECT_FALSE(canCreateFilesIn(QStringLiteral("/proc/")));
+    QFile plain(game.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_FALSE(canCreateFilesIn(plain.fileName()));
+}
+
+TEST(PlayerFolder, SaveIntoAFolderThatCannotBeMadeFailsWithAReason)
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    FakeControls controls;
+    QString error;
+    EXPECT_FALSE(saveList(controls, Ctl::ListBox2, plain.fileName() + QStringLiteral("/data/ajouts.frd"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A folder still missing is made.
+    EXPECT_TRUE(saveList(controls, Ctl::ListBox2, dir.filePath(QStringLiteral("a/b/ajouts.frd")), &error));
+    EXPECT_EQ(SessionRig::readFile(dir.filePath(QStringLiteral("a/b/ajouts.frd"))), crlfLines(layoutAddedWords()));
+}
+
+// Named like the settings' folder, in the player's data home; earlier versions used the game's name there.
+TEST(PlayerFolder, DataFolderIsNamedLikeTheSettingsFolderInThePlayersDataHome)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(false);
+    const QString folder = playerDataFolder();
+    const QString oldFolder = oldPlayerDataFolder();
+    QStandardPaths::setTestModeEnabled(true);
+    if (savedHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedHome);
+    EXPECT_EQ(folder, home.path() + QStringLiteral("/QUILVANE/"));
+    EXPECT_EQ(oldFolder, home.path() + QStringLiteral("/QUILVANE PELDO/"));
+}
+
+} // namespace
+} // namespace peldo::testing
