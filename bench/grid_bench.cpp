@@ -36,11 +36,7 @@ public:
     void setPosition(Ctl, int) override {}
     void setInterval(Ctl, int) override {}
     QStringList items(Ctl c) const override { return c == Ctl::ListBox2 ? m_added : QStringList(); }
-    void addItem(Ctl c, const QString& item) override
-    {
-        if (c == Ctl::ListBox1)
-            lastTrace = item; // the trace line is built as in the game; keeping one is enough
-    }
+    void addItem(Ctl, const QString&) override {}
     void setItems(Ctl, const QStringList&) override {}
     void clearItems(Ctl) override {}
     int selectedIndex(Ctl) const override { return -1; }
@@ -49,7 +45,6 @@ public:
 
     void chooseLength(int length) { m_length = Ctl(int(Ctl::RadioButton8) + length - kMinWordLength); }
 
-    QString lastTrace;
 
 private:
     Ctl m_length = Ctl::RadioButton13;
@@ -117,7 +112,7 @@ void BM_RevealTick(benchmark::State& state)
             e.colonne = 0;
         game.engine.Timer1Timer();
     }
-    benchmark::DoNotOptimize(game.controls.lastTrace);
+    benchmark::DoNotOptimize(game.engine.board().image().constBits());
 }
 BENCHMARK(BM_RevealTick)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -61,34 +61,6 @@ QString lettersList(const QStringList& letters) { return letters.join(QStringLit
 
 } // namespace
 
-void GridRecord::start(int wordLength, const QByteArray& secretWord)
-{
-    *this = GridRecord();
-    length = wordLength;
-    secret = secretWord;
-}
-
-void GridRecord::beginRow(int row, const QByteArray& letters, bool refused)
-{
-    rows.push_back({row, letters, {}, refused});
-    revealing = true;
-}
-
-void GridRecord::markCell(int color)
-{
-    if (rows.empty())
-        return;
-    rows.back().results.push_back(color == kRed      ? CellResult::RightPlace
-                                  : color == kYellow ? CellResult::Misplaced
-                                                     : CellResult::Absent);
-}
-
-void GridRecord::endRow(GridOutcome result)
-{
-    revealing = false;
-    outcome = result;
-}
-
 QString readBoard(const BoardScene& scene)
 {
     const EtatJeu& e = scene.etat;

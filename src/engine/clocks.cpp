@@ -14,16 +14,20 @@ void Engine::horlogeTimer()
         return;
     Controls& c = m_controls;
     EtatJeu& e = m_etat;
-    if (!c.isChecked(Ctl::RadioButton5))
+    const GameOptions o = options();
+    if (!o.timed())
         return;
 
-    const int target = c.value(Ctl::SpinEdit1);
+    const int target = o.targetWords;
     if (e.tempspartie >= 0)
         --e.tempspartie;
     c.setText(Ctl::RxLabel6, QStringLiteral("Secondes : ") + QString::number(e.tempspartie));
     c.setPosition(Ctl::TpsGlobal, e.tempspartie);
-    const int minutes = c.value(Ctl::SpinEdit4);
+    const int minutes = o.minutes;
     const int elapsed = minutes * 60 - e.tempspartie;
+    for (int threshold : kGameTimeThresholds)
+        if (e.tempspartie == threshold && !e.objectif)
+            tellTimeLeft(threshold, false);
 
     if (e.tempspartie > 0 && !e.objectif)
         return;
@@ -33,15 +37,19 @@ void Engine::horlogeTimer()
     c.setEnabled(Ctl::Timer2, false);
     const int words = e.score1 > 0 ? e.score1 / kPointsPerWord : 0;
     if (words >= target) {
-        alert(true, timedWonText(words, elapsed, c.text(Ctl::nom1)));
+        m_endingResult = timedWonText(words, elapsed, playerName(1));
+        m_endingWon = true;
+        alert(true, m_endingResult);
         joueson(kCueGameOver, false);
         startOrStopClicked();
         return;
     }
 
     joueson(kCueGameOver, false);
-    alert(false, timedLostText(words, minutes, c.text(Ctl::nom1)));
+    const QString lost = timedLostText(words, minutes, playerName(1));
+    alert(false, lost);
     m_timedGameLost = true;
+    tellGameEnded(lost, false);
     // The solution of the grid in play is revealed in the seventh row; with no grid in play there is none.
     if (e.longueur == 0)
         return;
@@ -71,22 +79,25 @@ void Engine::Timer2Timer()
     Controls& c = m_controls;
     EtatJeu& e = m_etat;
     // The time of a word does not run during its reveal.
-    if (c.isEnabled(Ctl::Timer1))
+    if (revealRunning())
         return;
 
     --e.tempsmot;
-    const bool limited = c.isChecked(Ctl::CheckBox1);
+    const GameOptions o = options();
+    const bool limited = o.wordTimeLimit;
     if (limited)
         c.setPosition(Ctl::tps, e.tempsmot);
+    if (limited && e.longueur != 0 && e.tempsmot == kWordTimeThreshold)
+        tellTimeLeft(kWordTimeThreshold, true);
     if (e.tempsmot > 0 || !limited || e.longueur == 0)
         return;
 
     // Time out: the letters typed so far are erased.
     clearTypedLetters();
-    e.tempsmot = c.value(Ctl::SpinEdit3);
+    e.tempsmot = o.secondsPerWord;
     c.setPosition(Ctl::tps, e.tempsmot);
 
-    if (c.isChecked(Ctl::RadioButton3)) {
+    if (o.sharedGrid()) {
         // Sharing the grid: the turn passes, no row is spent.
         joueson(kCueTimeOut, false);
         changejoueur();
@@ -96,6 +107,14 @@ void Engine::Timer2Timer()
     ++e.ligne;
     joueson(kCueTimeOut, false);
     ecrit(e.connues.left(e.longueur));
+}
+
+void Engine::tellTimeLeft(int seconds, bool wordClock)
+{
+    GameEvent event{GameEventKind::TimeLeft};
+    event.seconds = seconds;
+    event.wordClock = wordClock;
+    tell(event);
 }
 
 } // namespace peldo

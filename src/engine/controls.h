@@ -13,7 +13,7 @@ namespace peldo {
 // they are needed, never copied.
 #define PELDO_CONTROLS(X)                                                                                        \
     /* Main window. */                                                                                          \
-    X(Ecran) X(Label1) X(LabelGrille) X(RxLabel2) X(RxLabel5) X(RxLabel6)                                       \
+    X(Ecran) X(Label1) X(LabelGrille) X(RxLabel2) X(RxLabel6)                                       \
     X(TpsGlobal) X(tps)                                                                                         \
     X(button1) X(GradBtn1) X(GradBtn9)                                                                          \
     X(nom1) X(nom2) X(S1) X(S2)                                                                                 \
@@ -26,7 +26,7 @@ namespace peldo {
     X(SpinEdit2) X(SpinEdit1) X(SpinEdit4)                                                                      \
     X(CheckBox3) X(CheckBox5) X(CheckBox1) X(SpinEdit3)                                                         \
     X(CheckBox4) X(RadioButton6) X(RadioButton7) X(lightLetters)                                                \
-    X(Edit1) X(Edit2) X(ListBox1)                                                                               \
+    X(Edit1) X(Edit2)                                                                                           \
     /* Help, results, dictionary and message panels. */                                                         \
     X(Panel4) X(Panel3) X(ListBox3) X(Panel2) X(ListBox2) X(CheckBox2) X(Label10)                               \
     X(qvlPanel1) X(RxLabel1) X(RxLabel3)                                                                        \

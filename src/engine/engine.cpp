@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/engine.h"
 
+#include <algorithm>
+
 namespace peldo {
 
 Engine::Engine(Controls& controls, Platform& platform, CuePlayer& cues)
@@ -8,9 +10,54 @@ Engine::Engine(Controls& controls, Platform& platform, CuePlayer& cues)
 {
 }
 
-bool Engine::gameRunning() const
+void Engine::setRunning(bool running)
 {
-    return m_controls.text(Ctl::button1) != QLatin1String(kStartCaption);
+    m_running = running;
+    m_controls.setText(Ctl::button1, QString::fromUtf8(running ? kStopCaption : kStartCaption));
+}
+
+GamePhase Engine::phase() const
+{
+    if (!m_running)
+        return GamePhase::NoGame;
+    if (m_timedGameLost)
+        return GamePhase::TimeUp;
+    if (m_etat.longueur < kMinWordLength || m_etat.longueur > kMaxWordLength)
+        return GamePhase::HeldBack;
+    return revealRunning() ? GamePhase::Revealing : GamePhase::Typing;
+}
+
+void Engine::addListener(GameListener* listener)
+{
+    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void Engine::removeListener(GameListener* listener)
+{
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+}
+
+void Engine::tell(const GameEvent& event)
+{
+    // A copy: a listener may remove itself while it hears the event.
+    const std::vector<GameListener*> listeners = m_listeners;
+    for (GameListener* listener : listeners)
+        listener->gameEvent(event);
+}
+
+void Engine::tell(GameEventKind kind)
+{
+    GameEvent event{kind};
+    tell(event);
+}
+
+void Engine::tellScores()
+{
+    GameEvent event{GameEventKind::ScoresChanged};
+    event.score1 = m_etat.score1;
+    event.score2 = m_etat.score2;
+    tell(event);
 }
 
 void Engine::removeSelectedLine(Ctl list)
@@ -31,7 +78,7 @@ void Engine::listChanged(Ctl list)
 void Engine::joueson(int cue, bool wait)
 {
     // The switch is read at every call: a change applies from the next cue on.
-    m_cues.play(cue, m_controls.isChecked(Ctl::CheckBox4), wait);
+    m_cues.play(cue, options().sound, wait);
 }
 
 } // namespace peldo

@@ -4,6 +4,8 @@
 #include "engine/board_reading.h"
 #include "engine/controls.h"
 #include "engine/etatjeu.h"
+#include "engine/game_events.h"
+#include "engine/game_options.h"
 #include "engine/list_keeper.h"
 #include "engine/platform.h"
 #include "grid/board.h"
@@ -12,6 +14,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace peldo {
 
 // Virtual-key codes that the game handles.
@@ -19,9 +23,18 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyA = 65;
 inline constexpr int kKeyZ = 90;
 
-// The start button's two captions: its caption is how the window tells whether a game runs.
+// The start button's two captions: "Stopper" while a game runs.
 inline constexpr char kStartCaption[] = "Commencer";
 inline constexpr char kStopCaption[] = "Stopper";
+
+// Where a game stands, read from the game's state in one place.
+enum class GamePhase {
+    NoGame,     // before the first game and after one ends or is stopped
+    Typing,     // a grid takes letters
+    Revealing,  // a row is being revealed; letters wait
+    HeldBack,   // a game runs with no grid in play: the message panel holds the next grid until its "Ok"
+    TimeUp,     // a Super Partie was lost on time: its solution shows, no grid follows
+};
 
 // The game's routines. Everything reads and writes one EtatJeu and the window through Controls; the three
 // timers live in the window and call the handlers. The routines call one another re-entrantly, so they stay
@@ -38,8 +51,21 @@ public:
     // Who is told when a player's list changes; nobody until one is set.
     void setListKeeper(ListKeeper* keeper) { m_listKeeper = keeper; }
 
+    // Who hears what happens in a game, in the order they were added. A listener removes itself before it dies.
+    void addListener(GameListener* listener);
+    void removeListener(GameListener* listener);
+
     // engine.cpp
-    bool gameRunning() const; // the start button reads "Stopper"
+    bool gameRunning() const { return m_running; }
+    // A game runs, and the start button says so. Starting and stopping set it; tests that set a grid up by
+    // hand set it too.
+    void setRunning(bool running);
+    GamePhase phase() const;
+    bool revealRunning() const { return m_controls.isEnabled(Ctl::Timer1); }
+    // The options as the window shows them now.
+    GameOptions options() const { return readOptions(m_controls); }
+    // The players' names for this game (player 1 or 2).
+    const QString& playerName(int player) const { return m_names[player == 2 ? 1 : 0]; }
     void joueson(int cue, bool wait);
     void listChanged(Ctl list);
     void removeSelectedLine(Ctl list); // "Supprimer mot" and "Sup. ligne"
@@ -95,6 +121,16 @@ public:
 private:
     // clocks.cpp: the letters typed so far leave the entry row.
     void clearTypedLetters();
+    // engine.cpp
+    void tell(const GameEvent& event);
+    void tell(GameEventKind kind);
+    void tellScores();
+    void tellTimeLeft(int seconds, bool wordClock);
+    void tellRowRevealed(); // reveal.cpp
+    // messages.cpp: the game is over, with the result shown (empty: stopped by the player).
+    void tellGameEnded(const QString& text, bool won);
+    // match_control.cpp: the result is recorded and shown, and the game stops.
+    void endGameWon(const QString& text);
 
     Controls& m_controls;
     Platform& m_platform;
@@ -106,6 +142,13 @@ private:
     bool m_submitting = false;
     // A Super Partie was lost on time: its solution stays on the board and no grid follows until a new start.
     bool m_timedGameLost = false;
+    bool m_running = false;
+    Refusal m_rowRefusal = Refusal::None; // of the row being revealed
+    // The result of a game that is being stopped because it ended, for the listeners.
+    QString m_endingResult;
+    bool m_endingWon = false;
+    QString m_names[2];
+    std::vector<GameListener*> m_listeners;
     // What the reveal has shown on the grid in play, and on the one before it (for the board's reading).
     GridRecord m_grid;
     GridRecord m_previousGrid;

@@ -23,7 +23,7 @@ bool isWord(const QByteArray& text) { return !text.isEmpty() && !text.contains('
 void Engine::FormKeyDown(int key)
 {
     EtatJeu& e = m_etat;
-    if (!gameRunning() || m_controls.isEnabled(Ctl::Timer1) || m_submitting)
+    if (!gameRunning() || revealRunning() || m_submitting)
         return;
     const bool letter = key >= kKeyA && key <= kKeyZ && gridInPlay(e.longueur) && e.nbtapees < e.longueur;
     if (!letter && key != kKeyBackspace)
@@ -36,6 +36,9 @@ void Engine::FormKeyDown(int key)
             e.saisie.chop(1);
             --e.nbtapees;
             m_controls.refreshBoard();
+            GameEvent erased{GameEventKind::LetterErased};
+            erased.letters = e.saisie;
+            tell(erased);
         }
         return;
     }
@@ -45,10 +48,14 @@ void Engine::FormKeyDown(int key)
     m_board.drawText(setLetterPosition(e.gauche, e.nbtapees, kEntryRow), QByteArrayView(&typed, 1));
     e.saisie.append(typed);
     m_controls.refreshBoard();
-    if (e.nbtapees == e.longueur && !m_controls.isEnabled(Ctl::Timer1)) {
+    GameEvent typedEvent{GameEventKind::LetterTyped};
+    typedEvent.letters = e.saisie;
+    typedEvent.letter = typed;
+    tell(typedEvent);
+    if (e.nbtapees == e.longueur && !revealRunning()) {
         // The last letter submits at once; the typed letters stay on the board during the reveal.
         ++e.ligne;
-        e.tempsmot = m_controls.value(Ctl::SpinEdit3);
+        e.tempsmot = options().secondsPerWord;
         ecrit(upperAsciiLetters(e.saisie));
         e.nbtapees = 0;
         e.saisie.clear();
@@ -78,7 +85,7 @@ void Engine::ecrit(const QByteArray& submitted)
         found = true;
 
     const char first = letterAt(word, 1);
-    if (!found && wordLike && m_controls.isChecked(Ctl::CheckBox2) && first == letterAt(e.motcherche, 1) &&
+    if (!found && wordLike && options().addWordsDuringGame && first == letterAt(e.motcherche, 1) &&
         m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez vous l'ajouter ?"))) {
         m_controls.addItem(Ctl::ListBox2, text);
         listChanged(Ctl::ListBox2);
@@ -86,13 +93,26 @@ void Engine::ecrit(const QByteArray& submitted)
     }
 
     e.invalide = false;
+    Refusal refusal = Refusal::None;
     if (!found || first != letterAt(e.motcherche, 1)) {
+        refusal = !wordLike                          ? Refusal::TimeRanOut
+                  : first != letterAt(e.motcherche, 1) ? Refusal::WrongFirstLetter
+                                                       : Refusal::NotInDictionary;
         word = lowerAsciiLetters(word);
         e.invalide = true;
     }
     e.propose = word;
+    m_rowRefusal = refusal;
     e.colonne = 0;
     m_controls.setEnabled(Ctl::Timer1, true);
+    // The solution's row is no proposal.
+    if (e.ligne != kSolutionRow) {
+        GameEvent submitted{GameEventKind::RowSubmitted};
+        submitted.row = e.ligne;
+        submitted.letters = upperAsciiLetters(word);
+        submitted.refusal = refusal;
+        tell(submitted);
+    }
 }
 
 } // namespace peldo

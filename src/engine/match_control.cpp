@@ -5,6 +5,8 @@
 #include "match/scoring.h"
 #include "sound/cues.h"
 
+#include <algorithm>
+
 namespace peldo {
 namespace {
 
@@ -33,35 +35,43 @@ void Engine::startOrStopClicked()
     c.setFocus(Ctl::GradBtn9);
     // A reveal in progress stops where it is, whichever way the button goes.
     c.setEnabled(Ctl::Timer1, false);
+    const bool alreadyOver = m_timedGameLost;
     m_timedGameLost = false;
 
     if (gameRunning()) {
         c.setEnabled(Ctl::Timer2, false);
         c.setEnabled(Ctl::horloge, false);
         c.setEnabled(Ctl::GradBtn1, true);
-        c.setText(Ctl::button1, QString::fromUtf8(kStartCaption));
+        setRunning(false);
         Chargefond();
         c.boardChanged();
+        // A game that ends with a result was told so by whoever ended it.
+        if (!alreadyOver)
+            tellGameEnded(m_endingResult, m_endingWon);
+        m_endingResult.clear();
+        m_endingWon = false;
         return;
     }
 
     joueson(kCueGameStart, false);
-    c.setText(Ctl::button1, QString::fromUtf8(kStopCaption));
+    setRunning(true);
     c.setVisible(Ctl::Ecran, true);
     c.setEnabled(Ctl::GradBtn1, false);
     // The message panel is left alone: it holds back grids until its "Ok".
     for (Ctl panel : {Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4})
         c.setVisible(panel, false);
 
-    const bool onePlayer = c.isChecked(Ctl::RadioButton1);
-    c.setText(Ctl::nom1, c.text(Ctl::Edit1));
-    c.setText(Ctl::nom2, onePlayer ? QString() : c.text(Ctl::Edit2));
+    const GameOptions o = options();
+    m_names[0] = o.name1;
+    m_names[1] = o.twoPlayers() ? o.name2 : QString();
+    c.setText(Ctl::nom1, m_names[0]);
+    c.setText(Ctl::nom2, m_names[1]);
 
-    m_etat.tempspartie = c.value(Ctl::SpinEdit4) * 60;
+    m_etat.tempspartie = o.minutes * 60;
     c.setMaximum(Ctl::TpsGlobal, m_etat.tempspartie);
     c.setPosition(Ctl::TpsGlobal, m_etat.tempspartie);
 
-    m_etat.vitesse = c.isChecked(Ctl::RadioButton6) ? 200 : 125;
+    m_etat.vitesse = o.slowReveal ? 200 : 125;
     c.setInterval(Ctl::Timer1, m_etat.vitesse);
 
     m_etat.numgrille = 1;
@@ -71,8 +81,13 @@ void Engine::startOrStopClicked()
     c.setText(Ctl::S1, QStringLiteral("0"));
     c.setText(Ctl::S2, QStringLiteral("0"));
 
+    GameEvent started{GameEventKind::GameStarted};
+    started.options = o;
+    tell(started);
+    tellScores();
+
     // changejoueur turns this into the first player: always player 1 alone, either one at random for two.
-    m_etat.joueur = onePlayer ? 2 : 1 + m_platform.randomBelow(2);
+    m_etat.joueur = o.twoPlayers() ? 1 + m_platform.randomBelow(2) : 2;
     changejoueur();
 
     c.setText(Ctl::LabelGrille, gridLabel(m_etat.numgrille));
@@ -81,40 +96,61 @@ void Engine::startOrStopClicked()
     init();
 }
 
+void Engine::endGameWon(const QString& text)
+{
+    alert(true, text);
+    m_endingResult = text;
+    m_endingWon = true;
+    startOrStopClicked();
+}
+
 void Engine::changejoueur()
 {
     m_etat.joueur = m_etat.joueur == 1 ? 2 : 1;
     const bool first = m_etat.joueur == 1;
     m_controls.setLeft(Ctl::RxLabel2, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
-    m_controls.setText(Ctl::RxLabel2,
-                       QStringLiteral("A ") + m_controls.text(first ? Ctl::nom1 : Ctl::nom2) + QStringLiteral(" de jouer"));
+    m_controls.setText(Ctl::RxLabel2, QStringLiteral("A ") + playerName(m_etat.joueur) + QStringLiteral(" de jouer"));
     m_controls.boardChanged();
+    GameEvent turn{GameEventKind::TurnPassed};
+    turn.player = m_etat.joueur;
+    turn.name = playerName(m_etat.joueur);
+    tell(turn);
 }
 
 void Engine::gagne()
 {
     Controls& c = m_controls;
     EtatJeu& e = m_etat;
-    const bool points = c.isChecked(Ctl::RadioButton4);
+    const GameOptions o = options();
 
+    GameEvent ended{GameEventKind::GridEnded};
+    ended.found = !e.solution;
+    ended.solution = m_grid.secret;
+    // The tries used: the rows the players typed (or ran out of time on) in this grid.
+    ended.row = int(std::count_if(m_grid.rows.begin(), m_grid.rows.end(),
+                                  [](const RevealedRow& row) { return row.row < kSolutionRow; }));
+    ended.player = e.joueur;
     if (!e.solution) {
         joueson(kCueWordFound, false);
         (e.joueur == 1 ? e.score1 : e.score2) += kPointsPerWord;
-        const int target = c.value(Ctl::SpinEdit2);
+    }
+    ended.score = e.joueur == 1 ? e.score1 : e.score2;
+    tell(ended);
+    if (!e.solution) {
+        tellScores();
+        const int target = o.targetPoints;
         // Only the player who just scored can have reached the target: one win, one stop.
-        if (points && e.score1 >= target) {
-            alert(true, pointsWonText(1, c.text(Ctl::nom1), e.score1, e.numgrille));
-            startOrStopClicked();
-        } else if (points && e.score2 >= target) {
-            alert(true, pointsWonText(2, c.text(Ctl::nom2), e.score2, e.numgrille));
-            startOrStopClicked();
+        if (o.points() && e.score1 >= target) {
+            endGameWon(pointsWonText(1, playerName(1), e.score1, e.numgrille));
+        } else if (o.points() && e.score2 >= target) {
+            endGameWon(pointsWonText(2, playerName(2), e.score2, e.numgrille));
         }
     }
 
-    if (c.isChecked(Ctl::RadioButton5)) {
+    if (o.timed()) {
         showWordCount(c, Ctl::S1, e.score1);
         showWordCount(c, Ctl::S2, e.score2);
-        if (e.score1 >= c.value(Ctl::SpinEdit1) * kPointsPerWord && !e.solution) {
+        if (e.score1 >= o.targetWords * kPointsPerWord && !e.solution) {
             // The game clock ends the game as won, counting one more second.
             e.objectif = true;
             horlogeTimer();
@@ -128,7 +164,7 @@ void Engine::gagne()
     // A failed grid keeps its solution on the board.
     if (!e.solution)
         Chargefond();
-    if (e.solution && !c.isChecked(Ctl::RadioButton1))
+    if (e.solution && o.twoPlayers())
         changejoueur();
 
     ++e.numgrille;

@@ -15,6 +15,14 @@ void Engine::alert(bool record, const QString& text)
         listChanged(Ctl::ListBox3);
 }
 
+void Engine::tellGameEnded(const QString& text, bool won)
+{
+    GameEvent ended{GameEventKind::GameEnded};
+    ended.text = text;
+    ended.won = won;
+    tell(ended);
+}
+
 void Engine::messageOkClicked()
 {
     m_controls.setVisible(Ctl::qvlPanel1, false);

@@ -9,16 +9,6 @@
 namespace peldo {
 namespace {
 
-struct LengthChoice {
-    Ctl radio;
-    int length;
-};
-
-constexpr LengthChoice kLengthChoices[] = {
-    {Ctl::RadioButton8, 5},  {Ctl::RadioButton9, 6},  {Ctl::RadioButton10, 7},
-    {Ctl::RadioButton11, 8}, {Ctl::RadioButton12, 9}, {Ctl::RadioButton13, 10},
-};
-
 constexpr int kFontPoints = 35;
 
 } // namespace
@@ -38,10 +28,10 @@ void Engine::Chargefond()
 void Engine::init()
 {
     EtatJeu& e = m_etat;
-    // The last checked choice wins; with none checked the length stays as it was.
-    for (const LengthChoice& choice : kLengthChoices)
-        if (m_controls.isChecked(choice.radio))
-            e.longueur = choice.length;
+    const GameOptions o = options();
+    // With no length checked the length stays as it was.
+    if (o.wordLength != 0)
+        e.longueur = o.wordLength;
 
     // A length without words would give an empty secret that no proposal can match: start no grid.
     const bool lengthKnown = e.longueur >= kMinWordLength && e.longueur <= kMaxWordLength;
@@ -64,7 +54,6 @@ void Engine::init()
     Chargefond();
     e.gauche = gaucheFor(L);
     e.saisie.clear();
-    m_controls.clearItems(Ctl::ListBox1);
     e.ligne = 0;
     e.nbtapees = 0;
     e.colonne = 0;
@@ -73,13 +62,12 @@ void Engine::init()
     m_board.setFont(boardFont(QStringLiteral("courier new"), kFontPoints, true));
     e.couleurfond = kNavy;
     m_board.setFontColor(kBlack);
-    m_board.setLightLettersOnNavy(m_controls.isChecked(Ctl::lightLetters));
+    m_board.setLightLettersOnNavy(o.lightLetters);
 
     // The secret comes from the table's pool of everyday words, or from every word with "Mots rares".
-    const int range = m_controls.isChecked(Ctl::CheckBox5) ? words : e.mots[L].drawRange(words);
+    const int range = o.rareWords ? words : e.mots[L].drawRange(words);
     m_platform.reseedRandom();
     e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
-    m_controls.setText(Ctl::RxLabel5, QString::fromLatin1(e.motcherche));
     // The grid that just ended stays in the board's reading until this one ends.
     m_previousGrid = m_grid.outcome == GridOutcome::Playing ? GridRecord() : m_grid;
     m_grid.start(L, e.motcherche);
@@ -96,7 +84,7 @@ void Engine::init()
     m_board.setBrushColor(e.couleurfond);
     m_board.drawText(setLetterPosition(e.gauche, e.colonne + 1, e.ligne + 1), e.motcherche.left(1));
 
-    if (m_controls.isChecked(Ctl::CheckBox3)) {
+    if (o.secondLetter) {
         // Neither the first nor the last letter.
         const int k = 2 + std::clamp(m_platform.randomBelow(L - 2), 0, L - 3);
         setLetterAt(e.connues, k, letterAt(e.motcherche, k));
@@ -104,11 +92,17 @@ void Engine::init()
     }
     m_board.setBrushColor(e.couleurfond);
 
-    e.tempsmot = m_controls.value(Ctl::SpinEdit3);
+    e.tempsmot = o.secondsPerWord;
     m_controls.setMaximum(Ctl::tps, e.tempsmot);
     m_controls.setPosition(Ctl::tps, e.tempsmot);
     m_controls.refreshBoard();
     m_controls.boardChanged();
+
+    GameEvent started{GameEventKind::GridStarted};
+    started.length = L;
+    started.player = e.joueur;
+    started.given = e.connues.left(L);
+    tell(started);
 }
 
 } // namespace peldo

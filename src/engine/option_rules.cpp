@@ -7,11 +7,12 @@ namespace peldo {
 void Engine::grise()
 {
     Controls& c = m_controls;
-    c.setEnabled(Ctl::SpinEdit3, c.isChecked(Ctl::CheckBox1));
-    const bool timed = c.isChecked(Ctl::RadioButton5);
+    const GameOptions o = options();
+    c.setEnabled(Ctl::SpinEdit3, o.wordTimeLimit);
+    const bool timed = o.timed();
     c.setEnabled(Ctl::SpinEdit4, timed);
     c.setEnabled(Ctl::SpinEdit1, timed);
-    const bool points = c.isChecked(Ctl::RadioButton4);
+    const bool points = o.points();
     c.setEnabled(Ctl::SpinEdit2, points);
     c.setEnabled(Ctl::RadioButton2, points);
     c.setEnabled(Ctl::RadioButton3, points);

@@ -35,6 +35,19 @@ int cueFor(int color)
 
 } // namespace
 
+void Engine::tellRowRevealed()
+{
+    if (m_grid.rows.empty())
+        return;
+    const RevealedRow& row = m_grid.rows.back();
+    GameEvent revealed{GameEventKind::RowRevealed};
+    revealed.row = row.row;
+    revealed.letters = upperAsciiLetters(row.letters);
+    revealed.marks = row.results;
+    revealed.refusal = row.refusal;
+    tell(revealed);
+}
+
 void Engine::Timer1Timer()
 {
     EtatJeu& e = m_etat;
@@ -69,7 +82,7 @@ void Engine::Timer1Timer()
     const int c = ++e.colonne;
     if (c == 1) {
         e.travail = e.motcherche;
-        m_grid.beginRow(e.ligne, e.propose, e.invalide);
+        m_grid.beginRow(e.ligne, e.propose, e.ligne == kSolutionRow ? Refusal::None : m_rowRefusal);
     }
     const QByteArray& S = e.motcherche;
     const QByteArray& P = e.propose;
@@ -78,6 +91,7 @@ void Engine::Timer1Timer()
         // C. End of the row. Screen readers hear of it once everything it leads to is done.
         const BoardChangeNotice notice(m_controls);
         m_controls.setEnabled(Ctl::Timer1, false);
+        tellRowRevealed();
         if (e.solution) {
             m_grid.endRow(GridOutcome::Lost);
             e.longueur = 0;
@@ -112,7 +126,7 @@ void Engine::Timer1Timer()
             if (letterAt(e.connues, j) == known)
                 m_board.drawText(setLetterPosition(e.gauche, j, e.ligne + 1), QByteArrayView(&known, 1));
         }
-        if (m_controls.isChecked(Ctl::RadioButton3))
+        if (options().sharedGrid())
             changejoueur();
         // Then D runs for column L + 1, which has no cell: it leaves navy pending for the next reveal.
     }
@@ -142,15 +156,17 @@ void Engine::Timer1Timer()
         setLetterAt(e.connues, c, secret);
     }
 
-    QString trace = QString::number(c);
-    if (proposed != '\0')
-        trace += QLatin1Char(proposed) + QStringLiteral(">") + QString::fromLatin1(e.travail) + QLatin1Char(' ') +
-                 QString::number(m_board.fontColor());
-    m_controls.addItem(Ctl::ListBox1, trace);
-
     e.couleurprec = m_board.brushColor();
     if (c <= L) {
-        m_grid.markCell(e.couleurprec);
+        const CellResult mark = cellResultForColour(e.couleurprec);
+        m_grid.markCell(mark);
+        GameEvent revealed{GameEventKind::CellRevealed};
+        revealed.row = e.ligne;
+        revealed.column = c;
+        revealed.letter = char(QChar::fromLatin1(proposed).toUpper().toLatin1());
+        revealed.mark = mark;
+        revealed.refusal = m_grid.rows.empty() ? Refusal::None : m_grid.rows.back().refusal;
+        tell(revealed);
         const QRect cell = cellRect(e.gauche, c, e.ligne);
         if (e.couleurprec == kYellow) {
             m_board.setPenColor(kBlack);

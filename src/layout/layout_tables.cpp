@@ -21,7 +21,6 @@ const std::vector<Row>& controls()
         {"Label1", K::Label, nullptr, 56, 440, 39, 13, "Label1", F::Window, kSystem, kSystem, kHidden},
         {"LabelGrille", K::ShadowLabel, nullptr, 744, 16, 66, 16, "Grille :", F::CourierBold13, kSystem, kSystem, kHidden},
         {"RxLabel2", K::ShadowLabel, nullptr, 37, 629, 212, 16, "Cliquez sur commencer", F::ArialBold12, kRed, kSystem, kFixedSize},
-        {"RxLabel5", K::ShadowLabel, nullptr, 896, 64, 66, 16, "Grille :", F::CourierBold13, kPurple, kSystem, kHidden},
         {"RxLabel6", K::ShadowLabel, nullptr, 898, 48, 58, 15, "Grille :", F::Courier12, kSilver, kSystem, kHidden},
         {"RxGIFAnimator1", K::Animation, nullptr, 417, 0, 150, 41, "", F::Window, kSystem, kSystem, 0, "Cliquez pour afficher l'aide"},
         {"RxLabel4", K::ShadowLabel, nullptr, 898, 32, 58, 15, "", F::Courier12, kSilver},
@@ -66,7 +65,6 @@ const std::vector<Row>& controls()
         {"Label9", K::Label, "GroupBox5", 311, 59, 111, 13, "Nom du 2nd Joueur"},
         {"Edit2", K::Edit, "GroupBox5", 309, 76, 130, 21, "JOUEUR 2", F::Window, kRed, kBlack},
         {"GradBtn4", K::Button, "Panel1", 199, 455, 107, 34, "Ok"},
-        {"ListBox1", K::List, "Panel1", 536, 184, 57, 17, "", F::Window, kSystem, kSystem, kHidden},
 
         // The help panel.
         {"Panel4", K::Panel, nullptr, 152, 96, 693, 465, "", F::Window, kNavy, kYellow, kHidden},

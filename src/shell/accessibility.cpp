@@ -46,9 +46,6 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
         return new BoardAccessible(board);
     if (auto* label = dynamic_cast<ShadowLabel*>(object))
         return new CaptionAccessible(label);
-    // The reveal's hidden trace holds copies of the secret: a screen reader sees an empty control there.
-    if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String("ListBox1"))
-        return new QAccessibleWidget(widget, QAccessible::Client);
     // The full-screen view around the game, and the game's window itself (its name comes from the widget).
     if (auto* view = dynamic_cast<FullScreenView*>(object))
         return new QAccessibleWidget(view, QAccessible::Window);

@@ -17,7 +17,7 @@ public:
         // The message panel shows, as after an earlier game: whatever the end of a grid does next,
         // it sets up no new grid, so a test sees the grid it played.
         controls.setVisible(Ctl::qvlPanel1, true);
-        controls.setText(Ctl::button1, QStringLiteral("Stopper"));
+        engine.setRunning(true);
     }
 
     EtatJeu& etat() { return engine.etat(); }

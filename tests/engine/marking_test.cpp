@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which colour each cell of a proposal takes: right place, misplaced, or absent.
+#include "doubles/event_recorder.h"
 #include "doubles/grid_rig.h"
 
 #include "grid/text.h"
@@ -128,26 +129,33 @@ TEST(MarkingRule, SeededRandomProposalsFollowTheCountingRule)
     }
 }
 
-TEST(MarkingTrace, EachJudgedCellAddsAColumnLetterAndMarkedCopyLine)
+// Each judged cell is told with its mark as it is shown, and the secret's copy keeps which letters are taken.
+TEST(MarkingEvents, EachCellIsToldWithItsMarkAndTheSecretCopyRecordsWhatWasTaken)
 {
-    GridRig rig;
-    rig.controls.addItem(Ctl::ListBox1, QStringLiteral("left by the previous grid"));
-    rig.startGrid(QStringLiteral("TARTE"), {QStringLiteral("TENTE")});
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox1).isEmpty());
-    rig.proposeWord(QStringLiteral("TENTE"));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox1),
-              (QStringList{"1T>%AR%% 0", "2E>%AR%% 0", "3N>%AR%% 0", "4T>%AR%% 0", "5E>%AR%% 0", "6"}));
-    EXPECT_EQ(rig.etat().travail, QByteArray("%AR%%"));
-}
-
-TEST(MarkingTrace, MisplacedLettersMarkTheSecretCopy)
-{
-    GridRig rig;
-    rig.startGrid(QStringLiteral("ARBRE"));
-    rig.submitAccepted(QStringLiteral("RARES"));
-    rig.revealRow();
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox1),
-              (QStringList{"1R>A*BRE 0", "2A>**BRE 0", "3R>**B*E 0", "4E>**B** 0", "5S>**B** 0", "6"}));
+    struct Case {
+        const char* secret;
+        const char* proposal;
+        const char* marks;
+        const char* copy; // right places reserved as '%', misplaced letters taken as '*'
+    };
+    const Case cases[] = {
+        {"TARTE", "TENTE", "RNNRR", "%AR%%"},
+        {"ARBRE", "RARES", "YYYYN", "**B**"},
+    };
+    for (const Case& c : cases) {
+        GridRig rig;
+        EventRecorder events;
+        rig.engine.addListener(&events);
+        rig.startGrid(QString::fromLatin1(c.secret), {QString::fromLatin1(c.proposal)});
+        rig.submitAccepted(QString::fromLatin1(c.proposal));
+        rig.revealRow();
+        QString marks;
+        for (const QString& line : events.of(GameEventKind::CellRevealed))
+            marks += line.back();
+        EXPECT_EQ(marks, QString::fromLatin1(c.marks)) << c.secret << " / " << c.proposal;
+        EXPECT_EQ(rig.etat().travail, QByteArray(c.copy)) << c.secret << " / " << c.proposal;
+        rig.engine.removeListener(&events);
+    }
 }
 
 } // namespace

@@ -65,9 +65,12 @@ TEST(GriseTest, BackToPointsReenablesTwoPlayersButKeepsOnePlayerChecked)
 TEST(ChangejoueurTest, MovesTheTurnLabelToTheOtherPlayersSide)
 {
     MatchRig rig;
-    rig.controls.setText(Ctl::nom1, QStringLiteral("ANNE"));
-    rig.controls.setText(Ctl::nom2, QStringLiteral("BRUNO"));
-    rig.etat().joueur = 1;
+    rig.controls.setText(Ctl::Edit1, QStringLiteral("ANNE"));
+    rig.controls.setText(Ctl::Edit2, QStringLiteral("BRUNO"));
+    rig.choosePlayers(Ctl::RadioButton2);
+    rig.start(QStringLiteral("BATEAU"), 1); // ANNE plays first
+    ASSERT_EQ(rig.etat().joueur, 1);
+    const std::size_t cuesBefore = rig.sound.cues().size();
 
     rig.engine.changejoueur();
     EXPECT_EQ(rig.etat().joueur, 2);
@@ -78,7 +81,7 @@ TEST(ChangejoueurTest, MovesTheTurnLabelToTheOtherPlayersSide)
     EXPECT_EQ(rig.etat().joueur, 1);
     EXPECT_EQ(rig.controls.left(Ctl::RxLabel2), 41);
     EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A ANNE de jouer"));
-    EXPECT_TRUE(rig.sound.cues().empty()) << "the callers play the turn cue, not the change itself";
+    EXPECT_EQ(rig.sound.cues().size(), cuesBefore) << "the callers play the turn cue, not the change itself";
 }
 
 } // namespace

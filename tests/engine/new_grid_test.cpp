@@ -44,7 +44,6 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
     EXPECT_EQ(e.tempsmot, 17);
     EXPECT_EQ(rig.controls.maximum(Ctl::tps), 17);
     EXPECT_EQ(rig.controls.position(Ctl::tps), 17);
-    EXPECT_EQ(rig.controls.text(Ctl::RxLabel5), secret);
     EXPECT_EQ(rig.platform.reseeds, 1);
 
     for (int c = 1; c <= L; ++c)
@@ -177,7 +176,6 @@ TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
     rig.etat().objectif = true;
     rig.etat().ligne = 3;
     rig.etat().colonne = 4;
-    rig.controls.addItem(Ctl::ListBox1, QStringLiteral("1A>%**** 0"));
     rig.drawNext(QStringLiteral("AVION"));
     rig.engine.init();
     rig.expectRulesHold();
@@ -189,7 +187,6 @@ TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
     EXPECT_TRUE(e.saisie.isEmpty());
     EXPECT_FALSE(e.solution);
     EXPECT_FALSE(e.objectif);
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox1).isEmpty());
     EXPECT_EQ(e.propose, QByteArray("avion"));
     EXPECT_TRUE(e.invalide);
     EXPECT_EQ(e.travail, QByteArray("**B*E"));
@@ -230,7 +227,7 @@ TEST(NewGrid, ALengthWithoutWordsStopsTheRunningGame)
     GridRig rig;
     rig.setWords(6, {});
     rig.controls.setVisible(Ctl::qvlPanel1, false);
-    rig.controls.setText(Ctl::button1, QStringLiteral("Commencer"));
+    rig.engine.setRunning(false);
     rig.engine.startOrStopClicked(); // starts a game whose first grid cannot be set up
     const QString message = QStringLiteral("Le dictionnaire ne contient aucun mot de 6 lettres.");
     EXPECT_EQ(rig.platform.messages, QStringList{message});

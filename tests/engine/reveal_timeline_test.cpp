@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal tick by tick: which cell each tick shows and finishes, the cues, and how a grid ends.
+#include "doubles/event_recorder.h"
 #include "doubles/grid_rig.h"
 #include "doubles/match_rig.h"
 #include "support/qstring_printer.h"
@@ -128,7 +129,7 @@ TEST_F(RevealTimelineTest, RevealCutShortLeavesItsColourForTheNextGridsFirstTick
     rig.tick();
     rig.tick(); // cell 2 shown yellow, still pending
     rig.controls.setEnabled(Ctl::Timer1, false); // the game is stopped mid-reveal
-    rig.controls.setText(Ctl::button1, QStringLiteral("Stopper")); // and started again
+    rig.engine.setRunning(true); // and started again
     rig.drawNext(QStringLiteral("TERRE"));
     rig.engine.init();
     EXPECT_EQ(rig.etat().couleurprec, kYellow);
@@ -178,6 +179,8 @@ TEST_F(RevealTimelineTest, SimultaneousPlayersChangeTurnAfterEachFailedRowUpToTh
 
 TEST_F(RevealTimelineTest, FoundWordEndsTheGridWithoutSettingUpANextRow)
 {
+    EventRecorder events;
+    rig.engine.addListener(&events);
     rig.typeWord(QStringLiteral("TERRE"));
     EXPECT_EQ(rig.platform.beeps, 1);
     EXPECT_EQ(rig.revealRow(), 6);
@@ -187,7 +190,8 @@ TEST_F(RevealTimelineTest, FoundWordEndsTheGridWithoutSettingUpANextRow)
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_FALSE(rig.etat().solution);
     EXPECT_EQ(rig.etat().ligne, 1);
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox1).size(), 5); // no step for column L + 1
+    EXPECT_EQ(events.of(GameEventKind::CellRevealed).size(), 5); // no cell for column L + 1
+    rig.engine.removeListener(&events);
 }
 
 TEST_F(RevealTimelineTest, FoundOnTheSixthTryCountsAsFound)
@@ -270,14 +274,16 @@ TEST(StrayRevealTick, AfterTheRowEndedDoesNothing)
     ASSERT_FALSE(rig.running(Ctl::Timer1));
     const int player = rig.etat().joueur;
     const QImage board = rig.engine.board().image();
-    const QStringList trace = rig.controls.items(Ctl::ListBox1);
+    EventRecorder events;
+    rig.engine.addListener(&events);
 
     rig.engine.Timer1Timer();
 
     EXPECT_EQ(rig.etat().joueur, player);
     EXPECT_EQ(rig.engine.board().image(), board);
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox1), trace);
+    EXPECT_TRUE(events.events.empty());
     EXPECT_FALSE(rig.running(Ctl::Timer1));
+    rig.engine.removeListener(&events);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(TypingTest, KeysAreIgnoredWhileNoGameRuns)
 {
-    rig.controls.setText(Ctl::button1, QStringLiteral("Commencer"));
+    rig.engine.setRunning(false);
     const QImage before = rig.board().image();
     rig.typeWord(QStringLiteral("ARBRE"));
     rig.press(kKeyBackspace);

@@ -47,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Exposed{"RxLabel3", QAccessible::StaticText, "Fin de la partie"},
                       Exposed{"RxLabel1", QAccessible::StaticText, "Cliquez sur commencer"},
                       // The secret word's label is never shown: a screen reader must not tell it either.
-                      Exposed{"RxLabel5", QAccessible::StaticText, ""},
                       Exposed{"S1", QAccessible::EditableText, "Score joueur 1"},
                       Exposed{"S2", QAccessible::EditableText, "Score joueur 2"},
                       Exposed{"nom1", QAccessible::EditableText, "Nom du joueur 1"},
@@ -173,17 +172,6 @@ TEST_F(BoardForScreenReaders, AnUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses
     rig.click("button1"); // "Stopper"
     EXPECT_EQ(UpdateRecorder::count(QAccessible::DescriptionChanged, board), 1) << "the game stopped";
     EXPECT_EQ(reading(), QStringLiteral("Aucune grille en jeu."));
-}
-
-TEST(WindowForScreenReaders, TheHiddenTraceOfTheRevealTellsNothingOfTheSecret)
-{
-    FormRig rig;
-    rig.form.addItem(Ctl::ListBox1, QStringLiteral("1T>%AR%% 0"));
-    QAccessibleInterface* trace = QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("ListBox1")));
-    ASSERT_TRUE(trace);
-    for (int i = 0; i < trace->childCount(); ++i)
-        EXPECT_FALSE(trace->child(i)->text(QAccessible::Name).contains(QLatin1String("AR"))) << i;
-    EXPECT_EQ(trace->text(QAccessible::Name), QString());
 }
 
 TEST(WindowForScreenReaders, TheLabelsAndFieldsReadTheirText)

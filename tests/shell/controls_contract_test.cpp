@@ -78,7 +78,7 @@ TYPED_TEST(ControlsContract, StartsAsTheLayoutGivesIt)
     for (const auto& [control, text] : texts)
         EXPECT_EQ(c.text(control), QString::fromUtf8(text)) << controlName(control);
     for (Ctl hidden : {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::Label1, Ctl::LabelGrille,
-                       Ctl::RxLabel5, Ctl::RxLabel6, Ctl::ListBox1})
+                       Ctl::RxLabel6})
         EXPECT_FALSE(c.isVisible(hidden)) << controlName(hidden);
     for (Ctl shown : {Ctl::Ecran, Ctl::qvlPanel1, Ctl::RxLabel1, Ctl::RxLabel3, Ctl::RxLabel2, Ctl::TpsGlobal,
                       Ctl::tps, Ctl::button1, Ctl::S1, Ctl::nom1})
@@ -92,7 +92,6 @@ TYPED_TEST(ControlsContract, StartsAsTheLayoutGivesIt)
                            "FOUTUES", "LITRON",   "LITRONS",  "RAPEUR",    "RAPEUSE",  "RAPEUSES",
                            "SUCEURS", "SUCEUSE",  "SUCEUSES", "TOLARD",    "TOLARDS",  "TUILEES"}));
     EXPECT_TRUE(c.items(Ctl::ListBox3).isEmpty());
-    EXPECT_TRUE(c.items(Ctl::ListBox1).isEmpty());
     EXPECT_EQ(c.selectedIndex(Ctl::ListBox2), -1);
 }
 
@@ -145,7 +144,7 @@ TYPED_TEST(ControlsContract, TextsAndFlagsReadBackAsTheGameSetsThem)
     }
 }
 
-TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
+TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlace)
 {
     Controls& c = this->c;
     c.addItem(Ctl::ListBox3, QStringLiteral("Paul - 13/12/2001"));
@@ -159,9 +158,6 @@ TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
     c.addItem(Ctl::ListBox2, QStringLiteral("ZOZOTER"));
     EXPECT_EQ(c.items(Ctl::ListBox2).first(), QStringLiteral("ABACA"));
     EXPECT_EQ(c.items(Ctl::ListBox2).last(), QStringLiteral("ZOZOTER"));
-    c.addItem(Ctl::ListBox1, QStringLiteral("2B>%**** 0"));
-    c.addItem(Ctl::ListBox1, QStringLiteral("1A>%**** 0"));
-    EXPECT_EQ(c.items(Ctl::ListBox1), (QStringList{QStringLiteral("2B>%**** 0"), QStringLiteral("1A>%**** 0")}));
 
     EXPECT_EQ(c.selectedIndex(Ctl::ListBox3), -1);
     this->side.select(Ctl::ListBox3, 1);
@@ -175,7 +171,7 @@ TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlaceTheTraceListAtItsEnd)
 }
 
 // A whole list put in at once (a list file at start-up) comes out in the order one-by-one insertion gives:
-// sorted ignoring case, equal entries in their arrival order; the trace list keeps its order.
+// sorted ignoring case, equal entries in their arrival order.
 TYPED_TEST(ControlsContract, AWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt)
 {
     Controls& c = this->c;
@@ -187,8 +183,6 @@ TYPED_TEST(ControlsContract, AWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt
     EXPECT_EQ(c.items(Ctl::ListBox2), oneByOne);
     EXPECT_EQ(c.items(Ctl::ListBox2), (QStringList{"", "", "abri", "ARBRE", "arbre", "bol", "ete", QStringLiteral("Été"),
                                                    "TERRE"}));
-    c.setItems(Ctl::ListBox1, {"2B", "1A"});
-    EXPECT_EQ(c.items(Ctl::ListBox1), (QStringList{"2B", "1A"}));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(FormHooks, KeysGoToTheGameBeforeTheFocusedControl)
     FormRig rig;
     // A game in play with an entry row: letters typed anywhere reach the game's key handler.
     EtatJeu& etat = rig.form.engine().etat();
-    rig.form.setText(Ctl::button1, QStringLiteral("Stopper"));
+    rig.form.engine().setRunning(true);
     etat.longueur = 6;
     etat.nbtapees = 1;
     etat.saisie = "A";

@@ -150,7 +150,6 @@ TEST(FormLayout, FontsKeepThePixelHeightsWithMetricCompatibleFaces)
     EXPECT_TRUE(window.bold());
     EXPECT_EQ(rig.get("S1")->font().pixelSize(), 11);
     EXPECT_FALSE(rig.get("S1")->font().bold());
-    EXPECT_EQ(rig.get("RxLabel5")->font().pixelSize(), 13);
     EXPECT_EQ(rig.get("RxLabel2")->font().pixelSize(), 12);
     EXPECT_EQ(rig.get("RadioButton4")->font().pixelSize(), 13);
     // The stand-ins resolve on a system with the game's packages installed.

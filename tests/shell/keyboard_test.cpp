@@ -37,7 +37,7 @@ void type(FormRig& rig, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifie
 // As the start of a game leaves it: "Stopper" on the start button, a 6-letter entry row, focus on "Voir Scores".
 void pretendGameRuns(FormRig& rig)
 {
-    rig.form.setText(Ctl::button1, QLatin1String(kStopCaption));
+    rig.form.engine().setRunning(true);
     rig.form.engine().etat().longueur = 6;
     rig.form.setFocus(Ctl::GradBtn9);
 }

@@ -25,7 +25,7 @@ TEST_P(BackgroundPause, HoldsTheClocksAndCoversTheBoardOnlyDuringAGame)
     const PauseCase& c = GetParam();
     FormRig rig;
     if (c.gameRuns) {
-        rig.form.setText(Ctl::button1, QLatin1String(kStopCaption));
+        rig.form.engine().setRunning(true);
         rig.form.setEnabled(Ctl::horloge, true);
         rig.form.setEnabled(Ctl::Timer2, true);
     }
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(States, BackgroundPause,
 TEST(BackgroundPause, AClockStoppedDuringThePauseStaysStopped)
 {
     FormRig rig;
-    rig.form.setText(Ctl::button1, QLatin1String(kStopCaption));
+    rig.form.engine().setRunning(true);
     rig.form.setEnabled(Ctl::horloge, true);
     rig.form.applicationStateChanged(Qt::ApplicationInactive);
     rig.form.setEnabled(Ctl::horloge, false); // a logout's close stops the clocks
