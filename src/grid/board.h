@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/geometry.h"
 #include "grid/paint_step.h"
 
 #include <QByteArrayView>
@@ -15,8 +16,6 @@
 
 namespace peldo {
 
-inline constexpr int kBoardWidth = 1000;
-inline constexpr int kBoardHeight = 750;
 // The light letter on navy: white but for its last bit, so that the fill that finishes a revealed cell, which
 // replaces pure white only, never reaches into a letter that touches the edge of its box.
 inline constexpr int kLightLetter = 0xFEFEFE;

@@ -6,6 +6,12 @@
 
 namespace peldo {
 
+// The board `Ecran` in the window's 1024 x 768 layout: where it lies and its size.
+inline constexpr int kBoardLeft = 8;
+inline constexpr int kBoardTop = 6;
+inline constexpr int kBoardWidth = 1000;
+inline constexpr int kBoardHeight = 750;
+
 // Pixel geometry of the grid on the board: columns 1..longueur, rows 1..7 (row 7 is the entry row).
 inline constexpr int kColumnPitch = 67;
 inline constexpr int kRowPitch = 70;

@@ -2,6 +2,8 @@
 // The main window's layout: every control with its place, caption, font, colours and starting state.
 #include "layout/layout_tables.h"
 
+#include "grid/geometry.h"
+
 #include <cstring>
 
 namespace peldo::layout {
@@ -17,7 +19,7 @@ const std::vector<Row>& controls()
     // clang-format off
     static const std::vector<Row> rows = {
         // On the window's own surface: the board, the labels and the title.
-        {"Ecran", K::Picture, nullptr, 8, 6, 1000, 750},
+        {"Ecran", K::Picture, nullptr, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight},
         {"Label1", K::Label, nullptr, 56, 440, 39, 13, "Label1", F::Window, kSystem, kSystem, kHidden},
         {"LabelGrille", K::ShadowLabel, nullptr, 744, 16, 66, 16, "Grille :", F::CourierBold13, kSystem, kSystem, kHidden},
         {"RxLabel2", K::ShadowLabel, nullptr, 37, 629, 212, 16, "Cliquez sur commencer", F::ArialBold12, kRed, kSystem, kFixedSize},

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kClientWidth = 1024;
 constexpr int kClientHeight = 768;
-constexpr int kBoardLeft = 8;
-constexpr int kBoardTop = 6;
 
 // A needed file that exists but cannot be opened counts as missing.
 bool canOpen(const QString& path)
