@@ -7,6 +7,8 @@
 #include "session/settings_store.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
 
@@ -41,9 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace peldo;
     const QString path = fuzz::scratchFile("QVLPELDO.ini", QByteArray("[QVLPELDO]\n") + fuzz::input(data, size));
-    const IniStore store(path);
+    // QSettings reads a file it has read before only when its size or time changed: each input gets a time of its
+    // own, as two inputs of one size can be written within the same millisecond.
+    static qint64 seconds = 0;
+    QFile file(path);
+    file.open(QIODevice::Append);
+    file.setFileTime(QDateTime::fromSecsSinceEpoch(++seconds), QFileDevice::FileModificationTime);
+    file.close();
     testing::FakeControls controls;
-    iniread(controls, store);
+    iniread(controls, IniStore(path));
     for (Ctl field : {Ctl::Edit1, Ctl::Edit2}) {
         const QString name = controls.text(field);
         fuzz::require(name.size() <= kMaxNameLength, "a name has at most 15 characters");
@@ -52,26 +60,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::require(c.category() != QChar::Other_Control, "a name holds no control character");
     }
 
-    // What is read is written back so that it reads the same.
-    QBuffer in;
-    in.setData(QByteArray("[QVLPELDO]\n") + fuzz::input(data, size));
-    in.open(QIODevice::ReadOnly);
-    QSettings::SettingsMap read;
-    readIniText(in, read);
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    writeIniText(out, read);
-    out.close();
-    out.open(QIODevice::ReadOnly);
-    QSettings::SettingsMap again;
-    readIniText(out, again);
-    // Text always comes back; a kept value may be left out, when the end of the file cut it short.
-    for (auto it = read.cbegin(); it != read.cend(); ++it) {
-        if (again.contains(it.key()))
-            fuzz::require(again.value(it.key()) == it.value(), "a written value reads back the same");
-        else
-            fuzz::require(it.value().typeId() == QMetaType::QByteArray, "a text value is written");
-    }
-    fuzz::require(again.size() <= read.size(), "nothing is added");
+    // What is read is written back, and reads the same: every value, and every line kept as it stood. A second
+    // writing gives the same bytes.
+    auto write = [](const QSettings::SettingsMap& map) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        fuzz::require(writeIniText(out, map), "what was read can be written");
+        return out.data();
+    };
+    auto read = [](const QByteArray& text) {
+        QBuffer in;
+        in.setData(text);
+        in.open(QIODevice::ReadOnly);
+        QSettings::SettingsMap map;
+        readIniText(in, map);
+        return map;
+    };
+    const QSettings::SettingsMap first = read(QByteArray("[QVLPELDO]\n") + fuzz::input(data, size));
+    const QByteArray written = write(first);
+    const QSettings::SettingsMap again = read(written);
+    fuzz::require(again == first, "a written file reads back the same");
+    fuzz::require(write(again) == written, "a written file is written again the same");
     return 0;
 }
