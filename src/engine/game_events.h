@@ -30,6 +30,8 @@ enum class GameEventKind {
 };
 
 struct GameEvent {
+    explicit GameEvent(GameEventKind what) : kind(what) {}
+
     GameEventKind kind;
     GameOptions options;
     int length = 0;

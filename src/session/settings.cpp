@@ -5,8 +5,8 @@
 
 namespace peldo {
 
-// The stored text cut at its first NUL; nothing when absent or not stored as text. An INI file reads a bare
-// text holding commas ("ALICE, BOB") as a list of its pieces: that is still one text, joined back.
+// The stored text cut at its first NUL; nothing when absent or not stored as text. The settings file reads a
+// bare text holding commas as one text; a store that hands back a list of pieces (a test's) is joined back.
 std::optional<QString> storedText(const SettingsStore& store, const char* name)
 {
     const QVariant value = store.value(QLatin1String(name));

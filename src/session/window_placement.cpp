@@ -11,7 +11,7 @@
 namespace peldo {
 namespace {
 
-// "x,y,width,height"; an INI file hands it back as a list of four texts, which storedText joins again.
+// "x,y,width,height", stored as one text.
 std::optional<QRect> parseGeometry(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
