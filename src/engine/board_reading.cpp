@@ -89,6 +89,12 @@ QString readBoard(const BoardScene& scene)
         parts.append(QStringLiteral("Mot non trouvé."));
     } else if (!grid.revealing && e.ligne < kSolutionRow - 1) {
         // Rows are left to play (after the sixth, the solution row follows).
+        if (!scene.absentLetters.isEmpty()) {
+            QStringList absent;
+            for (char letter : scene.absentLetters)
+                absent.append(letterName(letter));
+            parts.append(QStringLiteral("Lettres absentes : ") + lettersList(absent) + QLatin1Char('.'));
+        }
         QStringList known;
         for (int j = 1; j <= e.longueur; ++j) {
             const char letter = letterAt(e.connues, j);
@@ -109,7 +115,9 @@ QString readBoard(const BoardScene& scene)
 QString Engine::boardReading() const
 {
     const bool inPlay = gameRunning() && m_etat.longueur >= kMinWordLength && m_etat.longueur <= kMaxWordLength;
-    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(Ctl::RxLabel2)});
+    // The letter keyboard shows them; with it, the reading tells them too.
+    const QByteArray absent = options().screenKeyboard ? m_letters.lettersIn(LetterState::Absent) : QByteArray();
+    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(Ctl::RxLabel2), absent});
 }
 
 } // namespace peldo

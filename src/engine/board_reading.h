@@ -17,10 +17,12 @@ struct BoardScene {
     const GridRecord& previous; // the grid that ended just before it (Playing: none)
     bool inPlay;                // a game runs and the grid takes proposals
     QString turn;               // the turn line
+    QByteArray absentLetters = {}; // letters known to be absent, told when there are some (empty: no line)
 };
 
 // The text a player hears for the board: the grid's word length, each finished row with the result of each
-// letter, the letters known for the next row and the letters typed so far; how the last grid ended.
+// letter, the letters known to be absent, the letters known for the next row and the letters typed so far;
+// how the last grid ended.
 QString readBoard(const BoardScene& scene);
 
 } // namespace peldo

@@ -40,6 +40,7 @@ void Engine::removeListener(GameListener* listener)
 
 void Engine::tell(const GameEvent& event)
 {
+    m_letters.gameEvent(event);
     // A copy: a listener may remove itself while it hears the event.
     const std::vector<GameListener*> listeners = m_listeners;
     for (GameListener* listener : listeners)

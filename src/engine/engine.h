@@ -6,6 +6,7 @@
 #include "engine/etatjeu.h"
 #include "engine/game_events.h"
 #include "engine/game_options.h"
+#include "engine/letter_states.h"
 #include "engine/list_keeper.h"
 #include "engine/platform.h"
 #include "grid/board.h"
@@ -91,6 +92,8 @@ public:
     // board_reading.cpp: the board in words, from the game state and what the reveal has shown
     QString boardReading() const;
     const GridRecord& gridRecord() const { return m_grid; }
+    // What the game has told about each letter in the grid in play; it hears every event before the listeners.
+    const LetterStates& letterStates() const { return m_letters; }
 
     // match_control.cpp
     void startOrStopClicked();
@@ -152,6 +155,7 @@ private:
     // What the reveal has shown on the grid in play, and on the one before it (for the board's reading).
     GridRecord m_grid;
     GridRecord m_previousGrid;
+    LetterStates m_letters;
 };
 
 } // namespace peldo

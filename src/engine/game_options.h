@@ -27,6 +27,7 @@ struct GameOptions {
     bool sound = false;
     bool slowReveal = false;
     bool lightLetters = false;
+    bool screenKeyboard = false; // the letter keyboard under the buttons
     bool addWordsDuringGame = false;
     QString name1;
     QString name2;

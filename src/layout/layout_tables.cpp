@@ -20,6 +20,9 @@ const std::vector<Row>& controls()
     static const std::vector<Row> rows = {
         // On the window's own surface: the board, the labels and the title.
         {"Ecran", K::Picture, nullptr, kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight},
+        // The letter keyboard, in the free band under the buttons and between the two names; just above the
+        // board, so that the pause's cover hides it with the board. Shown by its option.
+        {"letterKeys", K::LetterKeys, nullptr, 304, 667, 396, 69, "", F::CourierBold13, kSystem, kSystem, kHidden},
         {"Label1", K::Label, nullptr, 56, 440, 39, 13, "Label1", F::Window, kSystem, kSystem, kHidden},
         {"LabelGrille", K::ShadowLabel, nullptr, 744, 16, 66, 16, "Grille :", F::CourierBold13, kSystem, kSystem, kHidden},
         {"RxLabel2", K::ShadowLabel, nullptr, 37, 629, 212, 16, "Cliquez sur commencer", F::ArialBold12, kRed, kSystem, kFixedSize},
@@ -59,6 +62,8 @@ const std::vector<Row>& controls()
         {"CheckBox4", K::Check, "GroupBox5", 10, 24, 157, 17, "Activer effets sonores", F::Window, kSystem, kSystem, kChecked},
         // Letters on navy drawn light, for contrast: in the free space right of the sound switch.
         {"lightLetters", K::Check, "GroupBox5", 180, 24, 118, 17, "Lettres claires"},
+        // The letter keyboard under the buttons: below "Lettres claires", in line with the reveal time's caption.
+        {"screenKeyboard", K::Check, "GroupBox5", 180, 56, 125, 17, "Clavier à l'écran", F::Window, kSystem, kSystem, kChecked},
         {"Label6", K::Label, "GroupBox5", 9, 58, 168, 13, "Temps d'affichage des lettres"},
         {"RadioButton6", K::Radio, "GroupBox5", 9, 82, 129, 16, "1/4 de seconde"},
         {"RadioButton7", K::Radio, "GroupBox5", 137, 82, 113, 17, "1/8 de seconde", F::Window, kSystem, kSystem, kChecked},
@@ -122,7 +127,7 @@ const std::vector<NameRow>& accessibleNames()
         {"SpinEdit2", "Points"}, {"SpinEdit1", "Mots"}, {"SpinEdit4", "Minutes"}, {"SpinEdit3", "Secondes"},
         {"Edit1", "Nom du 1er joueur"}, {"Edit2", "Nom du 2nd joueur"},
         {"RichEdit1", "Aide"}, {"ListBox3", "Meilleurs scores"}, {"ListBox2", "Mots ajoutés au dictionnaire"},
-        {"TpsGlobal", "Temps global de la partie"}, {"tps", "Temps par mot"},
+        {"TpsGlobal", "Temps global de la partie"}, {"tps", "Temps par mot"}, {"letterKeys", "Clavier à l'écran"},
         {"nom1", "Nom du joueur 1"}, {"nom2", "Nom du joueur 2"},
         {"S1", "Score joueur 1"}, {"S2", "Score joueur 2"},
     };

@@ -56,6 +56,7 @@ const std::vector<OptionSetting>& optionSettings()
         switchOf("AjoutMots", Ctl::CheckBox2),
         switchOf("MotsRares", Ctl::CheckBox5),
         switchOf("LettresClaires", Ctl::lightLetters),
+        switchOf("ClavierEcran", Ctl::screenKeyboard),
     };
     return rows;
 }

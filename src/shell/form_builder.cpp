@@ -5,6 +5,7 @@
 #include "widgets/animated_picture.h"
 #include "shell/game_fonts.h"
 #include "widgets/gradient_button.h"
+#include "widgets/letter_keyboard.h"
 #include "widgets/picture_box.h"
 #include "widgets/shadow_label.h"
 #include "widgets/sorted_list_box.h"
@@ -139,6 +140,7 @@ QWidget* create(const Row& row, QWidget* parent)
         radio->setChecked(checked);
         return radio;
     }
+    case Kind::LetterKeys: return new LetterKeyboard(parent);
     case Kind::Check: {
         auto* box = new QCheckBox(caption, parent);
         box->setChecked(checked);

@@ -9,6 +9,8 @@
 #include "shell/game_fonts.h"
 #include "shell/help_text.h"
 #include "shell/key_preview.h"
+#include "shell/screen_keyboard.h"
+#include "widgets/letter_keyboard.h"
 #include "widgets/picture_box.h"
 #include "shell/qt_platform.h"
 #include "widgets/shadow_label.h"
@@ -122,6 +124,9 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     mapControls();
     createPauseCover();
     connectHandlers();
+    m_screenKeyboard = std::make_unique<ScreenKeyboard>(
+        m_engine, *static_cast<LetterKeyboard*>(control(QStringLiteral("letterKeys"))),
+        *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)));
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
