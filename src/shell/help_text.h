@@ -7,7 +7,7 @@ namespace peldo {
 
 // The rules of the game, then the keyboard's shortcuts.
 inline constexpr int kRulesLineCount = 35;
-inline constexpr int kHelpLineCount = kRulesLineCount + 8;
+inline constexpr int kHelpLineCount = kRulesLineCount + 10;
 
 // The help page, one entry per line, tabs included; shown without word wrap, so long lines run off the right.
 const QStringList& helpTextLines();

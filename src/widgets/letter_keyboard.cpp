@@ -78,15 +78,15 @@ protected:
         const QRectF inside = held ? face.translated(1, 1) : face;
         const QPointF centre = inside.center();
         const double h = face.height();
-        painter.setPen(Qt::NoPen);
+        // The mark's square on whole pixels, so that its edges stay sharp at any whole scale.
+        const int side = height() - 4;
+        const QRect mark = QRect((width() - side) / 2, (height() - side) / 2, side, side).translated(held, held);
         if (m_state == KeyState::RightPlace) {
-            const double side = h - 4;
-            painter.fillRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), kRed);
+            painter.fillRect(mark, kRed);
         } else if (m_state == KeyState::Elsewhere) {
-            const double diameter = h - 4;
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(kYellow);
-            painter.drawEllipse(centre, diameter / 2, diameter / 2);
+            painter.drawEllipse(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5));
         }
 
         const QColor ink = m_state == KeyState::Absent ? kDimmedLetter : QColor(Qt::black);

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"DeuxLettres", "2", "off"}, StoredCase{"DeuxLettres", "oui", "off"},
                       StoredCase{"LimiteMot", "-1", "off"}, StoredCase{"Vitesse", "1", "RadioButton6"},
                       StoredCase{"Vitesse", "0", "RadioButton7"}, StoredCase{"AjoutMots", "1", "on"},
-                      StoredCase{"Longueur", "", "RadioButton9"}),
+                      StoredCase{"Longueur", "", "RadioButton9"}, StoredCase{"ClavierEcran", "0", "off"},
+                      StoredCase{"ClavierEcran", "2", "on"}),
     [](const auto& info) {
         std::string name = std::string(info.param.name) + "_" + std::to_string(info.index);
         return name;

@@ -149,8 +149,9 @@ TEST_F(BoardForScreenReaders, TheDescriptionReadsTheRowJustRevealed)
     type("TRAITE");
     reveal();
     EXPECT_EQ(reading(), QStringLiteral("A JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1 : TRAITE : T bien placé, "
-                                        "R mal placé, A mal placé, I absent, T mal placé, E mal placé. Ligne 2, "
-                                        "lettres connues : T, vide, vide, vide, vide, vide. Aucune lettre tapée."));
+                                        "R mal placé, A mal placé, I absent, T mal placé, E mal placé. Lettres "
+                                        "absentes : I. Ligne 2, lettres connues : T, vide, vide, vide, vide, vide. "
+                                        "Aucune lettre tapée."));
 }
 
 TEST_F(BoardForScreenReaders, AnUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses)

@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelpFact{"newGameKeys", "F2 ou Ctrl+N : commencer une partie"},
         HelpFact{"quitKey", "Ctrl+Q : quitter le jeu"},
         HelpFact{"fullScreenKey", "F11 : plein écran ou fenêtre"},
-        HelpFact{"escapeKey", "Echap : fermer le panneau du dessus, comme son bouton Ok"}),
+        HelpFact{"escapeKey", "Echap : fermer le panneau du dessus, comme son bouton Ok"},
+        HelpFact{"screenKeyboard", "Clavier à l'écran : un clic sur une lettre la tape."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -27,6 +27,7 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
         rig.get<SpinField>("SpinEdit3")->setValue(25);
         rig.get<SpinField>("SpinEdit2")->setValue(750);
         rig.click("RadioButton6"); // "1/4 de seconde"
+        rig.click("screenKeyboard"); // on by default
         QtSettingsStore store(path);
         ASSERT_TRUE(inisauve(rig.form, store));
     }
@@ -34,7 +35,7 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     for (const char* line : {"\nJoueurs=3\n", "\nLongueur=8\n", "\nLimiteMot=1\n", "\nSecondes=25\n", "\nPoints=750\n",
-                             "\nVitesse=1\n", "\nPartie=1\n"})
+                             "\nVitesse=1\n", "\nPartie=1\n", "\nClavierEcran=0\n"})
         EXPECT_TRUE(text.contains(line)) << line << text.constData();
 
     FormRig next;
@@ -47,6 +48,8 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
     EXPECT_EQ(next.form.value(Ctl::SpinEdit2), 750);
     EXPECT_TRUE(next.form.isChecked(Ctl::RadioButton6));
     EXPECT_FALSE(next.form.isChecked(Ctl::RadioButton7));
+    EXPECT_FALSE(next.form.isChecked(Ctl::screenKeyboard));
+    EXPECT_TRUE(next.get("letterKeys")->isHidden()) << "the keyboard follows its option";
 }
 
 } // namespace
