@@ -51,7 +51,7 @@ const QStringList& helpTextLines()
         QStringLiteral("\t    Echap : fermer le panneau du dessus, comme son bouton Ok"),
         QStringLiteral("\t    Tab et Maj+Tab : passer d'une commande à l'autre; flèches : choisir dans un groupe"),
         QStringLiteral("\t    Pendant une partie, Entrée et Espace n'actionnent aucun bouton."),
-        QStringLiteral("\t    Clavier à l'écran : un clic sur une lettre la tape. Chaque touche montre ce que les grilles ont dit de sa lettre"),
+        QStringLiteral("\t    Clavier à l'écran : un clic sur une lettre la tape. Chaque touche montre ce que la grille a révélé de sa lettre"),
         QStringLiteral("\t    (case rouge, rond jaune, ou bleu si elle est absente). On le cache dans les options, Paramètres du jeu."),
     };
     // clang-format on

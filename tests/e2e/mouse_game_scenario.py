@@ -14,9 +14,10 @@ from harness import crop, run_portable_scenario
 FIVE_LETTERS = (["ECOLE", "ELOGE", "EPAVE", "ETAPE"], 1)  # the pool holds the first word only
 OPTIONS = {"Joueurs": 1, "Partie": 1, "Points": 100, "Longueur": 5, "LimiteMot": 0, "MotsRares": 0,
            "DeuxLettres": 0, "Vitesse": 2}
-START = (397, 598)          # "Commencer"
+# In the layout:
+START = (397, 598)               # "Commencer"
 ENTRY_ROW = (345, 470, 330, 64)  # the five cells of the bottom row, where clicked letters show
-SCORE = (35, 484, 49, 21)   # player 1's score
+SCORE = (35, 484, 49, 21)        # player 1's score
 
 # The keyboard's keys in the layout: three rows of 36 x 21 keys, 4 pixels apart across and 3 down; the last row
 # starts one key in, and its erase key is two keys wide.
@@ -53,6 +54,14 @@ def mark(frame, game, letter):
     return tuple(data[at:at + 3])
 
 
+def seen(game, frame, area):
+    """The pixels of a rectangle of the layout, wherever the window shows it."""
+    x, y, width, height = area
+    left, top = game.on_screen(x, y)
+    right, bottom = game.on_screen(x + width, y + height)
+    return crop(frame, left, top, right - left, bottom - top)
+
+
 def shows(frame, game, expected):
     for letter, colour in expected.items():
         seen = mark(frame, game, letter)
@@ -66,10 +75,14 @@ def shows(frame, game, expected):
 
 def play(screen, game_path):
     game = screen.start_drawn(game_path)
-    game.click(*START)
-    blank = game.wait_until("a grid", lambda: shows(game.frame(), game, {"E": RED, "L": LIGHT}) and
-                            crop(game.frame(), *ENTRY_ROW))
-    no_points = crop(game.frame(), *SCORE)
+    game.click(*game.on_screen(*START))
+
+    def fresh_grid():
+        frame = game.frame()
+        return shows(frame, game, {"E": RED, "L": LIGHT}) and seen(game, frame, ENTRY_ROW)
+
+    blank = game.wait_until("a grid", fresh_grid)
+    no_points = seen(game, game.frame(), SCORE)
     known = {"E": RED}
     rows = [("ELX" + ERASE + "OGE", {"L": YELLOW, "O": RED, "G": NAVY}),
             ("EPAVE", {"P": NAVY, "A": NAVY, "V": NAVY}),
@@ -83,7 +96,7 @@ def play(screen, game_path):
         # The row has been revealed to its end once the keys show it and the bottom row is blank again.
         def revealed():
             frame = game.frame()
-            return shows(frame, game, expected) and crop(frame, *ENTRY_ROW) == blank
+            return shows(frame, game, expected) and seen(game, frame, ENTRY_ROW) == blank
 
         game.wait_until(f"row {number} on the keys", revealed)
     game.shot("mouse-three-rows")
@@ -94,7 +107,7 @@ def play(screen, game_path):
     # Found: the score shows, and the next grid's keys start afresh with the given E.
     def next_grid():
         frame = game.frame()
-        return crop(frame, *SCORE) != no_points and shows(frame, game, {"E": RED, "L": LIGHT, "G": LIGHT})
+        return seen(game, frame, SCORE) != no_points and shows(frame, game, {"E": RED, "L": LIGHT, "G": LIGHT})
 
     game.wait_until("the word found and a fresh grid", next_grid)
     game.shot("mouse-next-grid")

@@ -178,6 +178,19 @@ TEST(ScreenKeyboard, AClickTypesAsTheKeyDoesAndLeavesTheFocusWhereItWas)
     EXPECT_EQ(rig.form->engine().etat().propose, QByteArray("TRAIN"));
 }
 
+// The keys tell about the grid: the pause that covers the board while the game is in the background covers them.
+TEST(ScreenKeyboard, ThePausesCoverHidesTheKeysWithTheBoard)
+{
+    FormRig rig;
+    prepareGame(rig.form, rig.platform);
+    rig.click("button1");
+    playRow(rig.form, "TRAIN");
+    rig.form.applicationStateChanged(Qt::ApplicationInactive);
+    const QImage shown = rig.form.grab().toImage();
+    for (char c : {'T', 'R', 'Q'})
+        EXPECT_EQ(shown.pixel(markPoint(rig.form, c).toPoint()) | 0xFF000000, kNavyKey) << c;
+}
+
 TEST(ScreenKeyboard, OffItLeavesTheBandUnderTheButtonsAsTheBoardShowsIt)
 {
     FormRig rig;
