@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccentCase{"controlN", Qt::Key_N, "\x0e", 'N'}),
     [](const ::testing::TestParamInfo<AccentCase>& info) { return std::string(info.param.name); });
 
-TEST(VirtualKeys, ligaturesTypeTwoLettersAndOtherKeysOne)
+TEST(VirtualKeys, LigaturesTypeTwoLettersAndOtherKeysOne)
 {
     using Keys = std::vector<int>;
     EXPECT_EQ(virtualKeys(0, QString(QChar(0x0153))), (Keys{'O', 'E'}));         // œ

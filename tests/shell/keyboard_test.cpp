@@ -54,7 +54,7 @@ TEST(Keyboard, AnAccentedKeyTypesItsBaseLetterInTheEntryRow)
 }
 
 // The dictionary spells the ligatures out (COEUR, NAEVUS): their keys type both letters.
-TEST(Keyboard, theLigatureKeysTypeTwoLetters)
+TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
 {
     FormRig rig;
     pretendGameRuns(rig);
