@@ -50,10 +50,11 @@ def read_decalage(header_text):
     return value
 
 
-def encode(words, decalage, pool_size, rare_size):
+def encode(words, decalage, pool_size, rare_size=None):
     """One file's content: the words run together, each byte shifted, then CR LF, the pool size and
-    the number of slots "Mots rares" draws from, each in plain decimal digits and followed by CR LF.
-    A loader that reads only the first line sees the words and nothing else."""
+    the number of slots "Mots rares" draws from (every word unless told), each in plain decimal digits
+    and followed by CR LF. A loader that reads only the first line sees the words and nothing else."""
+    rare_size = len(words) if rare_size is None else rare_size
     data = "".join(words).encode("ascii")
     return bytes((b + decalage) % 256 for b in data) + b"\r\n%d\r\n%d\r\n" % (pool_size, rare_size)
 
