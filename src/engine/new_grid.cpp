@@ -64,8 +64,8 @@ void Engine::init()
     m_board.setFontColor(kBlack);
     m_board.setLightLettersOnNavy(o.lightLetters);
 
-    // The secret comes from the table's pool of everyday words, or from every word with "Mots rares".
-    const int range = o.rareWords ? words : e.mots[L].drawRange(words);
+    // The secret comes from the table's pool of everyday words, or with "Mots rares" from every word but the never drawn.
+    const int range = o.rareWords ? e.mots[L].rareRange(words) : e.mots[L].drawRange(words);
     m_platform.reseedRandom();
     e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
     // The grid that just ended stays in the board's reading until this one ends.

@@ -28,6 +28,16 @@ int virtualKey(int qtKey, const QString& text)
     return qtKey;
 }
 
+std::vector<int> virtualKeys(int qtKey, const QString& text)
+{
+    const char16_t letter = text.size() == 1 ? text.at(0).toLower().unicode() : 0;
+    if (letter == u'\u0153') // œ
+        return {'O', 'E'};
+    if (letter == u'\u00e6' || (text.isEmpty() && qtKey == Qt::Key_AE)) // æ
+        return {'A', 'E'};
+    return {virtualKey(qtKey, text)};
+}
+
 KeyPreview::KeyPreview(QWidget& window, std::function<bool(QKeyEvent&)> handler)
     : QObject(&window), m_window(&window), m_handler(std::move(handler))
 {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -16,6 +17,9 @@ namespace peldo {
 // code. A key whose text is one accented letter (é, Ç, ù, a dead-key sequence's result...) is its base
 // letter: the keyboards of French speakers have them as keys of their own.
 int virtualKey(int qtKey, const QString& text = {});
+// The game's key codes for a key press: the ligatures œ and æ (either case) type two letters, OE and AE, as the
+// dictionary spells them; any other key is virtualKey's one code.
+std::vector<int> virtualKeys(int qtKey, const QString& text = {});
 
 // Shows every key press aimed at a window to `handler` before the control with the focus gets it; the
 // handler returns true when it used the key up, and the control never sees it.

@@ -65,7 +65,8 @@ bool TForm1::keyPressed(QKeyEvent& event)
     // open the results over the board.
     if (pressesButtons(key) && m_engine.gameRunning())
         return true;
-    m_engine.FormKeyDown(virtualKey(key, event.text()));
+    for (const int code : virtualKeys(key, event.text()))
+        m_engine.FormKeyDown(code);
     return false;
 }
 

@@ -67,22 +67,29 @@ WordTables::WordTables()
 {
 }
 
-// The line after the words: an optional LF, then decimal digits up to CR, LF, byte 26 or the end.
-// Fed one byte at a time; any other byte, no digit or a number past the table's capacity gives 0.
-class PoolLineParser {
+// A line of digits after another line: an optional LF (when the line before ended with CR), then decimal digits
+// up to CR, LF, byte 26 or the end. Fed one byte at a time; any other byte, no digit or a number past the
+// table's capacity gives 0.
+class NumberLineParser {
 public:
+    enum class End { Open, LineEnd, TextEnd };
+
     // Returns false once the line has ended.
     bool feed(unsigned char byte)
     {
-        if (m_first && byte == '\n') {
+        if (m_first && m_skipLineFeed && byte == '\n') {
             m_first = false;
             return true;
         }
         m_first = false;
-        if (byte == '\r' || byte == '\n' || byte == 26)
+        if (byte == '\r' || byte == '\n') {
+            m_end = End::LineEnd;
+            m_endedByCr = byte == '\r';
             return false;
-        if (byte < '0' || byte > '9') {
-            m_garbage = true;
+        }
+        if (byte == 26 || byte < '0' || byte > '9') {
+            m_garbage = byte != 26;
+            m_end = End::TextEnd;
             return false;
         }
         m_value = std::min<qint64>(m_value * 10 + (byte - '0'), qint64(kTableSlots) + 1);
@@ -90,10 +97,17 @@ public:
         return true;
     }
     int result() const { return m_garbage || m_digits == 0 || m_value > kTableSlots ? 0 : int(m_value); }
+    // Whether another line may follow: this one ended with CR or LF.
+    bool endedByLine() const { return m_end == End::LineEnd; }
+    bool endedByCr() const { return m_endedByCr; }
+    void startAfter(bool lineEndedByCr) { m_skipLineFeed = lineEndedByCr; }
 
 private:
     bool m_first = true;
+    bool m_skipLineFeed = true;
     bool m_garbage = false;
+    bool m_endedByCr = false;
+    End m_end = End::Open;
     int m_digits = 0;
     qint64 m_value = 0;
 };
@@ -116,11 +130,12 @@ public:
                 break;
         }
         m_table.setPool(m_pool.result());
+        m_table.setRare(m_rare.result());
         return DictionaryLoad::Loaded;
     }
 
 private:
-    enum class Part { Words, RestOfLine, PoolLine };
+    enum class Part { Words, RestOfLine, PoolLine, RareLine };
 
     // Returns false once nothing more is to be read.
     bool take(const char* bytes, std::size_t count)
@@ -128,9 +143,18 @@ private:
         const std::size_t len = std::size_t(m_table.m_length);
         for (std::size_t i = 0; i < count; ++i) {
             const auto byte = static_cast<unsigned char>(bytes[i]);
-            if (m_part == Part::PoolLine) {
-                if (!m_pool.feed(byte))
+            if (m_part == Part::RareLine) {
+                if (!m_rare.feed(byte))
                     return false;
+                continue;
+            }
+            if (m_part == Part::PoolLine) {
+                if (m_pool.feed(byte))
+                    continue;
+                if (!m_pool.endedByLine())
+                    return false;
+                m_rare.startAfter(m_pool.endedByCr());
+                m_part = Part::RareLine;
                 continue;
             }
             if (byte == 26)
@@ -170,7 +194,8 @@ private:
     char m_word[kMaxWordLength] = {};
     std::size_t m_filled = 0;
     Part m_part = Part::Words;
-    PoolLineParser m_pool;
+    NumberLineParser m_pool;
+    NumberLineParser m_rare;
     bool m_lettersOnly = true;
 };
 

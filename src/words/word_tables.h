@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     {
         m_stored = 0;
         m_pool = 0;
+        m_rare = 0;
     }
 
     // The pool of secrets: the first words of the table, as many as the file's second line says (0: it says
@@ -36,6 +38,18 @@ public:
     int pool() const { return m_pool; }
     void setPool(int pool) { m_pool = pool; }
     int drawRange(int words) const { return m_pool >= 1 && m_pool <= words ? m_pool : words; }
+
+    // The words "Mots rares" draws from: the first words of the table, as many as the file's third line says
+    // (0: it says nothing usable); the words after them are accepted as guesses and never drawn. rareRange(words)
+    // is that number when it is 1..words, otherwise every word, as for a file without the line. A number
+    // smaller than the pool counts as the pool, so that the option never draws from fewer words than a grid
+    // without it: max(rare, drawRange(words)).
+    int rare() const { return m_rare; }
+    void setRare(int rare) { m_rare = rare; }
+    int rareRange(int words) const
+    {
+        return m_rare >= 1 && m_rare <= words ? std::max(m_rare, drawRange(words)) : words;
+    }
 
     // First slot in 0..lastSlot whose word equals `word` byte for byte, or -1. Slot 0 is always compared.
     int indexOf(QByteArrayView word, int lastSlot) const;
@@ -47,6 +61,7 @@ private:
     int m_length;
     int m_stored = 0;
     int m_pool = 0;
+    int m_rare = 0;
     std::vector<char> m_letters;
 };
 
@@ -67,8 +82,10 @@ enum class DictionaryLoad { Loaded, Missing, Unreadable };
 // to the number of words stored. A slot whose letters are not all "A".."Z" after the shift is skipped (neither
 // stored nor counted). Stops at the table's capacity. After the CR that ends the first line, an
 // optional LF and then a line of decimal digits (ended by CR, LF, byte 26 or the end of the file) give the
-// table's pool; anything else leaves the pool at 0. A missing file leaves everything as it was; a file that
-// cannot be opened or read stores nothing and leaves `compteur` at 0.
+// table's pool; anything else leaves the pool at 0. When that line ends with CR (and an optional LF) or LF, a
+// third line of the same kind gives the number of slots "Mots rares" draws from; anything else leaves it at 0.
+// A missing file leaves everything as it was; a file that cannot be opened or read stores nothing and leaves
+// `compteur` at 0.
 DictionaryLoad loadDictionaryFile(const QString& path, WordTable& table, int& compteur);
 
 } // namespace peldo

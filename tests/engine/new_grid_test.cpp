@@ -114,13 +114,15 @@ TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
 INSTANTIATE_TEST_SUITE_P(Lengths, GivenLetterTest, ::testing::Range(5, 11),
                          [](const auto& info) { return "length" + std::to_string(info.param); });
 
-// The secret is drawn from the table's pool, or from the whole table when the file gives no pool or when
-// "Mots rares" is checked at the moment of the draw. The draws are the fake platform's seeded ones.
+// The secret is drawn from the table's pool, or from the whole table when the file gives no pool; when
+// "Mots rares" is checked at the moment of the draw, from the words before the never-drawn ones (the whole
+// table when the file does not say). The draws are the fake platform's seeded ones.
 struct PoolDraw {
     const char* name;
     int pool;
     bool motsRares;
     QStringList secrets; // every secret that sixty grids draw
+    int rare = 0;        // the file's third line
 };
 
 class PoolDrawTest : public ::testing::TestWithParam<PoolDraw> {};
@@ -131,6 +133,7 @@ TEST_P(PoolDrawTest, DrawsOnlyWithinItsRange)
     GridRig rig;
     rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE"), QStringLiteral("POMME"), QStringLiteral("TABLE")});
     rig.etat().mots[5].setPool(d.pool);
+    rig.etat().mots[5].setRare(d.rare);
     rig.controls.chooseLength(5);
     QSet<QString> drawn;
     for (int grid = 0; grid < 60; ++grid) {
@@ -146,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PoolDraw{"poolOfOneWord", 1, false, {"ARBRE"}},
                       PoolDraw{"poolOfTwoWords", 2, false, {"ARBRE", "TERRE"}},
                       PoolDraw{"noPoolLine", 0, false, {"ARBRE", "TERRE", "POMME", "TABLE"}},
-                      PoolDraw{"motsRaresTakesTheWholeTable", 1, true, {"ARBRE", "TERRE", "POMME", "TABLE"}}),
+                      PoolDraw{"motsRaresTakesTheWholeTable", 1, true, {"ARBRE", "TERRE", "POMME", "TABLE"}},
+                      PoolDraw{"motsRaresStopsBeforeTheNeverDrawn", 1, true, {"ARBRE", "TERRE", "POMME"}, 3},
+                      PoolDraw{"theNeverDrawnLineLeavesThePoolAlone", 1, false, {"ARBRE"}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewGrid, MotsRaresIsReadAtEachDraw)

@@ -22,5 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::require(c >= 'A' && c <= 'Z', "every word is letters A..Z");
     }
     fuzz::require(table.drawRange(table.stored()) <= table.stored(), "secrets are drawn among stored words");
+    fuzz::require(table.rareRange(table.stored()) <= table.stored(), "rare words are drawn among stored words");
+    fuzz::require(table.rareRange(table.stored()) >= table.drawRange(table.stored()),
+                  "\"Mots rares\" draws from no fewer words than a grid without it");
     return 0;
 }

@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                       AccentCase{"controlN", Qt::Key_N, "\x0e", 'N'}),
     [](const ::testing::TestParamInfo<AccentCase>& info) { return std::string(info.param.name); });
 
+TEST(VirtualKeys, LigaturesTypeTwoLettersAndOtherKeysOne)
+{
+    using Keys = std::vector<int>;
+    EXPECT_EQ(virtualKeys(0, QString(QChar(0x0153))), (Keys{'O', 'E'}));         // œ
+    EXPECT_EQ(virtualKeys(0, QString(QChar(0x0152))), (Keys{'O', 'E'}));         // Œ
+    EXPECT_EQ(virtualKeys(Qt::Key_AE, QString(QChar(0x00E6))), (Keys{'A', 'E'})); // æ
+    EXPECT_EQ(virtualKeys(Qt::Key_AE, QString(QChar(0x00C6))), (Keys{'A', 'E'})); // Æ
+    EXPECT_EQ(virtualKeys(Qt::Key_AE), (Keys{'A', 'E'}));                         // the key without its text
+    EXPECT_EQ(virtualKeys(Qt::Key_Eacute, QStringLiteral("é")), (Keys{'E'}));
+    EXPECT_EQ(virtualKeys(Qt::Key_Backspace), (Keys{8}));
+    EXPECT_EQ(virtualKeys(Qt::Key_O, QStringLiteral("oe")), (Keys{'O'}));         // two letters typed at once
+}
+
 struct PreviewRig {
     PreviewRig()
     {

@@ -53,6 +53,23 @@ TEST(Keyboard, AnAccentedKeyTypesItsBaseLetterInTheEntryRow)
     EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("ECCO"));
 }
 
+// The dictionary spells the ligatures out (COEUR, NAEVUS): their keys type both letters.
+TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
+{
+    FormRig rig;
+    pretendGameRuns(rig);
+    type(rig, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    type(rig, 0, Qt::NoModifier, QString(QChar(0x0153)));                       // œ
+    type(rig, Qt::Key_U, Qt::NoModifier, QStringLiteral("u"));
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("COEU"));
+    type(rig, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    type(rig, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    type(rig, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    type(rig, Qt::Key_AE, Qt::ShiftModifier, QString(QChar(0x00C6)));           // Æ
+    type(rig, 0, Qt::ShiftModifier, QString(QChar(0x0152)));                    // Œ
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("CAEOE"));
+}
+
 struct ButtonKeyCase {
     const char* name;
     int key;

@@ -113,6 +113,52 @@ INSTANTIATE_TEST_SUITE_P(
         PoolCase{"huge", "\r\n99999999999999999999999999\r\n", 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The third line gives how many slots "Mots rares" draws from; the words after them are never drawn. Four words
+// are stored; a missing or unusable number lets the option draw from all of them, and a number below the pool
+// counts as the pool.
+struct RareCase {
+    const char* name;
+    QByteArray afterWords; // written as it is
+    int pool;              // as read
+    int rare;              // as read; 0: nothing usable
+    int rareRange;         // of the four words stored
+};
+
+class RareLine : public ::testing::TestWithParam<RareCase> {};
+
+TEST_P(RareLine, GivesTheSlotsMotsRaresDrawsFrom)
+{
+    const RareCase& c = GetParam();
+    QTemporaryDir dir;
+    WordTable table(5);
+    table.setRare(9);
+    int compteur = -1;
+    ASSERT_EQ(loadDictionaryFile(writeFile(dir, stored("ARBRETERREPOMMETABLE") + c.afterWords), table, compteur),
+              DictionaryLoad::Loaded);
+    EXPECT_EQ(table.stored(), 4);
+    EXPECT_EQ(table.pool(), c.pool);
+    EXPECT_EQ(table.rare(), c.rare);
+    EXPECT_EQ(table.rareRange(table.stored()), c.rareRange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RareLine,
+    ::testing::Values(
+        RareCase{"missing", "\r\n1\r\n", 1, 0, 4}, RareCase{"threeOfFour", "\r\n1\r\n3\r\n", 1, 3, 3},
+        RareCase{"all", "\r\n1\r\n4\r\n", 1, 4, 4}, RareCase{"zero", "\r\n1\r\n0\r\n", 1, 0, 4},
+        RareCase{"garbage", "\r\n1\r\nabc\r\n", 1, 0, 4}, RareCase{"digitsThenGarbage", "\r\n1\r\n3x\r\n", 1, 0, 4},
+        RareCase{"negative", "\r\n1\r\n-3\r\n", 1, 0, 4},
+        RareCase{"largerThanTheTable", "\r\n1\r\n5\r\n", 1, 5, 4},
+        RareCase{"pastTheCapacity", "\r\n1\r\n20002\r\n", 1, 0, 4},
+        RareCase{"smallerThanThePoolCountsAsThePool", "\r\n3\r\n2\r\n", 3, 2, 3},
+        RareCase{"noPoolSoEveryWordIsDrawnAnyway", "\r\n\r\n2\r\n", 0, 2, 4},
+        RareCase{"afterAnUnusablePoolLineNothingIsRead", "\r\nx\r\n3\r\n", 0, 0, 4},
+        RareCase{"lineFeedsOnly", "\r\n1\n3\n", 1, 3, 3}, RareCase{"crOnly", "\r1\r3", 1, 3, 3},
+        RareCase{"endedByByte26", "\r\n1\r\n3\x1a" "9", 1, 3, 3},
+        RareCase{"textEndsAfterThePool", "\r\n1\x1a" "3\r\n", 1, 0, 4},
+        RareCase{"aFourthLineIsIgnored", "\r\n1\r\n3\r\n2\r\n", 1, 3, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DictionaryLoad, MissingFileChangesNothing)
 {
     WordTable table(5);

@@ -58,6 +58,10 @@ class Analysis:
     stem: str
     stem_flags: frozenset
     tags: tuple        # stem morph fields followed by the affixes' ones
+    stem_tag_count: int = -1   # how many of `tags` are the stem's own; -1: all of them
+
+    def stem_tags(self):
+        return self.tags if self.stem_tag_count < 0 else self.tags[:self.stem_tag_count]
 
     def values(self, key):
         prefix = key + ":"
@@ -132,7 +136,7 @@ def expand(word, flags, tags, aff):
     out = []
 
     def emit(form, lem, extra):
-        out.append(Analysis(form, lem, word, flagset, base_tags + tuple(extra)))
+        out.append(Analysis(form, lem, word, flagset, base_tags + tuple(extra), len(base_tags)))
 
     if aff.needaffix not in flagset or not aff.needaffix:
         emit(word, lemma, ())

@@ -40,6 +40,7 @@ class Candidate:
     rank: float = 1.0                           # 0 = most common, within its tier
     synonyms: int = 0                           # thesaurus entries that list it
     translations: int = 0                       # bilingual dictionaries that have it
+    readings: list = field(default_factory=list)  # the admitted Hunspell analyses of its forms
 
     def family(self):
         """A fixed stand-in for its lemma: all forms of one lemma share it."""

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Rebuilds assets/A.frd .. F.frd and assets/DICTIONARY-SOURCES.txt.
+# Rebuilds assets/A.frd .. F.frd, jour.frd, accents.frd and assets/DICTIONARY-SOURCES.txt.
 # Installs the inputs with the ordinary package clients (Debian packages with
 # apt-get, npm packages into a temporary folder that is removed afterwards),
 # then runs the generator. Two runs give byte-identical files.
@@ -61,6 +61,8 @@ python3 "$here/generate.py" \
     --flag-lists "$mods/french-badwords-list/list.txt" "$mods/naughty-words/fr.json" \
     --review "$here/offensive_review.txt" \
     --pool-review "$here/pool_review.txt" \
+    --base-review "$here/base_review.txt" \
+    --never-draw "$here/never_draw.txt" \
     --header "$root/src/words/dictionary_format.h" \
     --out "$root/assets" \
     --versions "$versions" \

@@ -12,6 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import accents  # noqa: E402
+import calendar_words  # noqa: E402
 import generate  # noqa: E402
 import hunspell_lexicon  # noqa: E402
 import offensive  # noqa: E402
@@ -52,6 +54,18 @@ SFX p+ er és er po:ppas is:mas is:pl
 SFX p+ er ée er po:ppas is:fem is:sg
 SFX p+ er ées er po:ppas is:fem is:pl
 
+SFX F+ Y 4
+SFX F+ 0 0 t is:mas is:sg
+SFX F+ 0 s t is:mas is:pl
+SFX F+ 0 te t is:fem is:sg
+SFX F+ 0 tes t is:fem is:pl
+
+SFX Fc Y 4
+SFX Fc 0 0 eur is:mas is:sg
+SFX Fc 0 s eur is:mas is:pl
+SFX Fc eur rice eur is:fem is:sg
+SFX Fc eur rices eur is:fem is:pl
+
 PFX Um Y 2
 PFX Um 0 0/S. .
 PFX Um 0 kilo/S.() .
@@ -61,7 +75,7 @@ PFX L' 0 l' [aeiouhéœ]
 """
 
 DIC = """\
-17
+25
 maison/S.() po:nom is:fem
 cheval/X.() po:nom is:mas
 manger/a0p+() po:v1_it_x__a
@@ -79,6 +93,14 @@ tréma/S.() po:nom is:mas
 docteur/F.() po:nom po:titr
 messieurs po:titr is:mas is:pl
 Mme/S.() po:titr is:fem
+élève/S.() po:nom is:epi
+acteur/Fc() po:nom
+chat/F+() po:nom
+fatiguer/a0p+() po:v1__t_q_zz
+penser/a0p+() po:v1_itn___a
+pensée/S.() po:nom is:fem
+certain/F.() po:adj
+certain/F.() po:mg po:detind
 """
 
 ADMITTED = {
@@ -86,6 +108,9 @@ ADMITTED = {
     "MANGEES", "GRAND", "GRANDS", "GRANDE", "GRANDES", "METRE", "METRES", "KILOMETRE", "KILOMETRES",
     "COEUR", "COEURS", "RAPIDEMENT", "TREMA", "TREMAS",
     "DOCTEUR", "DOCTEURS", "DOCTEURE", "DOCTEURES", "MESSIEURS",
+    "ELEVE", "ELEVES", "ACTEUR", "ACTEURS", "ACTRICE", "ACTRICES", "CHATS", "CHATTE", "CHATTES",
+    "FATIGUER", "FATIGUANT", "FATIGUE", "FATIGUES", "FATIGUEE", "FATIGUEES",
+    "PENSER", "PENSANT", "PENSE", "PENSES", "PENSEE", "PENSEES", "CERTAIN", "CERTAINS", "CERTAINE", "CERTAINES",
 }
 
 
@@ -177,14 +202,15 @@ class DecalageTest(unittest.TestCase):
             with self.subTest(header=header), self.assertRaises(ValueError):
                 generate.read_decalage(header)
 
-    def test_encoding_is_one_line_of_shifted_letters_then_the_pool_size(self):
-        data = generate.encode(["MAISON", "CHEVAL"], 100, 1)
+    def test_encoding_is_one_line_of_shifted_letters_then_the_pool_and_rare_sizes(self):
+        data = generate.encode(["MAISON", "CHEVAL"], 100, 1, 2)
         words, rest = data[:12], data[12:]
         self.assertEqual(words[0], ord("M") + 100)
         self.assertEqual(bytes((b - 100) % 256 for b in words), b"MAISONCHEVAL")
         self.assertFalse(set(words) & {10, 13, 26})
-        self.assertEqual(rest, b"\r\n1\r\n")
-        self.assertTrue(generate.encode([], 100, 0).endswith(b"\r\n0\r\n"))
+        self.assertEqual(rest, b"\r\n1\r\n2\r\n")
+        self.assertEqual(generate.decode(data, 100, 6), (["MAISON", "CHEVAL"], 1, 2))
+        self.assertTrue(generate.encode([], 100, 0, 0).endswith(b"\r\n0\r\n0\r\n"))
 
 
 class OffensiveTest(unittest.TestCase):
@@ -253,29 +279,38 @@ class RankingTest(unittest.TestCase):
 
 
 class EndToEndTest(unittest.TestCase):
+    """The whole generator on the tiny dictionary: which words become secrets, which are never drawn, the
+    calendar and the accent table."""
+
     def run_generator(self, folder, out):
         def put(name, text):
             path = os.path.join(folder, name)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
             return path
-        put("fr.aff", AFF)
-        put("fr.dic", DIC)
+        everyday = ["de", "maison", "grand", "chevaux", "manger", "mangé", "fatigué", "pensée", "actrice", "élève",
+                    "certain", "maisons", "cœur", "chatte", "cheval", "grande"]
+        known = ["cœur", "cheval", "grand", "maison", "manger", "fatiguer", "penser", "pensée", "acteur", "élève",
+                 "certain", "chat"]
         args = [
             "--hunspell", os.path.join(folder, "fr"), "--no-hunspell-check",
-            "--frequency", put("subs.json", json.dumps(["de", "maison", "grand", "chevaux"])),
+            "--frequency", put("subs.json", json.dumps(everyday)),
             put("wiki.json", json.dumps(["rapidement"])),
             "--thesaurus", put("thes.dat", "UTF-8\ncœur|1\n(Nom)|maison|centre\n"),
             "--word-list", put("words.txt", "cœur\ntréma\n"),
-            "--bilingual", put("fra-x.index", "00databaseinfo\tA\tB\ncœur\tA\tB\ncheval\tA\tB\n"
-                                                 "grand\tA\tB\nmaison\tA\tB\n"),
+            "--bilingual", put("fra-x.index", "00databaseinfo\tA\tB\n" + "".join(w + "\tA\tB\n" for w in known)),
             "--english", put("english.json", json.dumps(["grand", "the"])),
             "--flag-lists", put("bad.txt", "grande\n"),
             "--review", put("review.txt", "deny GRANDE\n"),
             "--pool-review", put("pool.txt", "out CHEVAUX  # for the test\n"),
+            "--base-review", put("base.txt", "base FATIGUE  # everyday use makes it an adjective\n"),
+            "--never-draw", put("never.txt", "CHEVAL\n"),
             "--header", put("format.h", "inline constexpr std::uint8_t decalage = 100;\n"),
+            "--calendar-days", "5",
             "--out", out,
         ]
+        put("fr.aff", AFF)
+        put("fr.dic", DIC)
         with open(os.devnull, "w") as sink:
             saved, sys.stdout = sys.stdout, sink
             try:
@@ -287,35 +322,60 @@ class EndToEndTest(unittest.TestCase):
         with open(os.path.join(out, name), "rb") as f:
             return f.read()
 
+    def table(self, out, length):
+        return generate.decode(self.read(out, "%c.frd" % chr(ord("A") + length - 5)), 100, length)
+
     def test_files_and_determinism(self):
         with tempfile.TemporaryDirectory() as folder:
             first, second = os.path.join(folder, "a"), os.path.join(folder, "b")
             self.run_generator(folder, first)
             self.run_generator(folder, second)
-            names = ["A.frd", "B.frd", "C.frd", "D.frd", "E.frd", "F.frd", "DICTIONARY-SOURCES.txt"]
+            names = ["A.frd", "B.frd", "C.frd", "D.frd", "E.frd", "F.frd", "jour.frd", "accents.frd",
+                     "DICTIONARY-SOURCES.txt"]
             for name in names:
                 self.assertEqual(self.read(first, name), self.read(second, name), name)
-            five, five_pool = self.words_and_pool(first, "A.frd", 5)
-            self.assertEqual(five[0], "GRAND")                      # the only frequent 5-letter word
-            self.assertEqual(five_pool, 0)                          # more common in English speech
-            six, six_pool = self.words_and_pool(first, "B.frd", 6)
-            self.assertEqual(six[:six_pool], ["MAISON"])            # everyday, and a dictionary knows it
-            self.assertIn("GRANDS", six)
-            self.assertNotIn("GRANDE", six)                         # denied by the review
-            seven, seven_pool = self.words_and_pool(first, "C.frd", 7)
-            self.assertIn("CHEVAUX", seven)
-            self.assertEqual(seven_pool, 0)                         # kept out by the pool review
+
+            # Base words in everyday use are secrets, first in their tables; "grand" is taken for English.
+            pools = {n: set(self.table(first, n)[0][:self.table(first, n)[1]]) for n in range(5, 11)}
+            self.assertEqual(pools[5], {"ELEVE", "COEUR"})
+            # PENSEE is the noun, not the verb's participle; ACTEUR is everyday through ACTRICE, a form of its own.
+            self.assertEqual(pools[6], {"MAISON", "MANGER", "PENSEE", "ACTEUR"})
+            self.assertEqual(pools[7], {"ACTRICE", "FATIGUE"})            # a noun of its own; the review's adjective
+            words = {w for n in range(5, 11) for w in self.table(first, n)[0]}
+            for guess in ["MAISONS", "CHATTE", "MANGE", "CERTAIN", "GRANDS", "CHEVAUX", "FATIGUEE", "PENSE"]:
+                with self.subTest(guess=guess):
+                    self.assertIn(guess, words)
+                    self.assertNotIn(guess, set().union(*pools.values()))
+            self.assertNotIn("GRANDE", words)                              # denied by the review
+
+            # The third line: CHEVAL and its plural lie after the slots "Mots rares" draws from.
+            six, six_pool, six_rare = self.table(first, 6)
+            self.assertEqual(six_rare, len(six) - 1)
+            self.assertEqual(six[-1], "CHEVAL")
+            seven, _, seven_rare = self.table(first, 7)
+            self.assertEqual(seven[seven_rare:], ["CHEVAUX"])
+
+            # Five days from the secrets of 6 to 9 letters, never twice, never two days of one length in a row;
+            # FATIGUER, a base word that no everyday list has, is the reserve where the lengths must change.
+            days = calendar_words.decode(self.read(first, "jour.frd"), 100)
+            self.assertEqual(len(set(days)), 5)
+            self.assertLessEqual(set(days), pools[6] | pools[7] | {"FATIGUER"})
+            self.assertTrue(all(len(a) != len(b) for a, b in zip(days, days[1:])), days)
+            self.assertLessEqual(pools[7], set(days))
+            self.assertTrue(self.read(first, "jour.frd").startswith(bytes([ord(days[0][0]) + 100])))
+
+            accents_table = accents.decode(self.read(first, "accents.frd"))
+            self.assertEqual(set(accents_table), set().union(*pools.values()) | set(days))
+            self.assertEqual(accents_table["ELEVE"], "ÉLÈVE")
+            self.assertEqual(accents_table["COEUR"], "CŒUR")
+            self.assertEqual(accents_table["PENSEE"], "PENSÉE")
+            self.assertEqual(accents_table["FATIGUE"], "FATIGUÉ")
+            self.assertEqual(accents_table["MAISON"], "MAISON")
+
             note = self.read(first, "DICTIONARY-SOURCES.txt").decode("utf-8")
             self.assertIn("MPL-2.0", note)
-            self.assertIn("B.frd   6 letters       ", note)
-
-    def words_and_pool(self, out, name, length):
-        data = self.read(out, name)
-        line, size, end = data.split(b"\r\n")
-        self.assertEqual(end, b"")
-        text = bytes((b - 100) % 256 for b in line).decode("ascii")
-        self.assertEqual(len(text) % length, 0)
-        return [text[i:i + length] for i in range(0, len(text), length)], int(size)
+            self.assertIn("B.frd   6 letters      15 words      4 secrets      14 drawn as rare words", note)
+            self.assertIn("jour.frd      the word of the day: 5 days, 2026-12-01 to 2026-12-05", note)
 
 
 if __name__ == "__main__":

@@ -73,7 +73,7 @@ def fits_length(folded):
     return folded is not None and MIN_LENGTH <= len(folded) <= MAX_LENGTH
 
 
-def _is_verb(pos):
+def is_verb(pos):
     return len(pos) > 1 and pos[0] == "v" and pos[1].isdigit()
 
 
@@ -95,7 +95,7 @@ def reading_admitted(analysis, excluded_flags=frozenset()):
         return False
     if any(p in EXCLUDED_POS for p in pos):
         return False
-    if any(_is_verb(p) for p in pos):
+    if any(is_verb(p) for p in pos):
         return any(p in VERB_FORMS_KEPT for p in pos)
     if any(p in VERB_FORMS_ALL for p in pos):
         return False
