@@ -27,12 +27,17 @@ QString resultName(CellResult result)
 
 QString upper(const QByteArray& letters) { return QString::fromLatin1(letters).toUpper(); }
 
+QString solutionText(const QByteArray& secret, const AccentTable* accents)
+{
+    return accents ? accents->display(secret) : upper(secret);
+}
+
 // "Ligne 2 : TENTER : T bien placé, E mal placé, ..." (a blank cell of a time-out reads "case vide").
-QString rowText(const RevealedRow& row, bool revealing)
+QString rowText(const RevealedRow& row, bool revealing, const AccentTable* accents)
 {
     const QString head = QStringLiteral("Ligne %1 : ").arg(row.row);
     if (row.row == kSolutionRow)
-        return QStringLiteral("Solution : ") + upper(row.letters) + QLatin1Char('.');
+        return QStringLiteral("Solution : ") + solutionText(upper(row.letters).toLatin1(), accents) + QLatin1Char('.');
     if (row.refused)
         return head + upper(row.letters) + QStringLiteral(", mot refusé.");
     if (revealing)
@@ -48,12 +53,13 @@ QString rowText(const RevealedRow& row, bool revealing)
 }
 
 // How a grid ended, in one sentence; empty while it is played.
-QString endingText(const GridRecord& grid, const QString& lead)
+QString endingText(const GridRecord& grid, const QString& lead, const AccentTable* accents)
 {
     if (grid.outcome == GridOutcome::Found)
-        return lead + QStringLiteral("mot trouvé, ") + upper(grid.secret) + QLatin1Char('.');
+        return lead + QStringLiteral("mot trouvé, ") + solutionText(grid.secret, accents) + QLatin1Char('.');
     if (grid.outcome == GridOutcome::Lost)
-        return lead + QStringLiteral("mot non trouvé, la solution était ") + upper(grid.secret) + QLatin1Char('.');
+        return lead + QStringLiteral("mot non trouvé, la solution était ") + solutionText(grid.secret, accents) +
+               QLatin1Char('.');
     return {};
 }
 
@@ -68,7 +74,7 @@ QString readBoard(const BoardScene& scene)
     QStringList parts;
     if (!scene.inPlay) {
         parts.append(QStringLiteral("Aucune grille en jeu."));
-        const QString ending = endingText(grid, QStringLiteral("Dernière grille : "));
+        const QString ending = endingText(grid, QStringLiteral("Dernière grille : "), scene.accents);
         if (!ending.isEmpty())
             parts.append(ending);
         return parts.join(QLatin1Char(' '));
@@ -76,12 +82,12 @@ QString readBoard(const BoardScene& scene)
 
     if (!scene.turn.isEmpty())
         parts.append(scene.turn + QLatin1Char('.'));
-    const QString before = endingText(scene.previous, QStringLiteral("Grille précédente : "));
+    const QString before = endingText(scene.previous, QStringLiteral("Grille précédente : "), scene.accents);
     if (!before.isEmpty())
         parts.append(before);
     parts.append(QStringLiteral("Mot de %1 lettres.").arg(e.longueur));
     for (std::size_t i = 0; i < grid.rows.size(); ++i)
-        parts.append(rowText(grid.rows[i], grid.revealing && i + 1 == grid.rows.size()));
+        parts.append(rowText(grid.rows[i], grid.revealing && i + 1 == grid.rows.size(), scene.accents));
 
     if (grid.outcome == GridOutcome::Found) {
         parts.append(QStringLiteral("Mot trouvé."));
@@ -117,7 +123,8 @@ QString Engine::boardReading() const
     const bool inPlay = gameRunning() && m_etat.longueur >= kMinWordLength && m_etat.longueur <= kMaxWordLength;
     // The letter keyboard shows them; with it, the reading tells them too.
     const QByteArray absent = options().screenKeyboard ? m_letters.lettersIn(LetterState::Absent) : QByteArray();
-    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(Ctl::RxLabel2), absent});
+    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(Ctl::RxLabel2), absent,
+                      &m_accents});
 }
 
 } // namespace peldo

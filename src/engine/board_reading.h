@@ -4,6 +4,7 @@
 
 #include "engine/etatjeu.h"
 #include "engine/grid_record.h"
+#include "words/accent_table.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,7 @@ struct BoardScene {
     bool inPlay;                // a game runs and the grid takes proposals
     QString turn;               // the turn line
     QByteArray absentLetters = {}; // letters known to be absent, told when there are some (empty: no line)
+    const AccentTable* accents = nullptr; // how solutions are written; plain capitals without one
 };
 
 // The text a player hears for the board: the grid's word length, each finished row with the result of each

@@ -10,6 +10,7 @@
 #include "engine/list_keeper.h"
 #include "engine/platform.h"
 #include "grid/board.h"
+#include "words/accent_table.h"
 #include "sound/cue_player.h"
 
 #include <QByteArray>
@@ -47,6 +48,9 @@ public:
     EtatJeu& etat() { return m_etat; }
     const EtatJeu& etat() const { return m_etat; }
     Board& board() { return m_board; }
+    // How the secrets are written for the player's eyes (ÉCOLE); plain words when the table is missing.
+    AccentTable& accents() { return m_accents; }
+    const AccentTable& accents() const { return m_accents; }
     Controls& controls() { return m_controls; }
     Platform& platform() { return m_platform; }
     // Who is told when a player's list changes; nobody until one is set.
@@ -141,6 +145,7 @@ private:
     ListKeeper* m_listKeeper = nullptr;
     EtatJeu m_etat;
     Board m_board;
+    AccentTable m_accents;
     // A proposal is being submitted (the add-word question may be open): the clocks hold back meanwhile.
     bool m_submitting = false;
     // A Super Partie was lost on time: its solution stays on the board and no grid follows until a new start.

@@ -22,7 +22,7 @@ enum class GameEventKind {
     RowSubmitted,  // row, letters, refusal (None: accepted)
     CellRevealed,  // row, column, letter, mark, refusal (of the row)
     RowRevealed,   // row, letters, marks, refusal
-    GridEnded,     // found, solution, row (tries used), player, score (of that player)
+    GridEnded,     // found, solution, text (the solution as the player reads it), row (tries used), player, score
     TurnPassed,    // player, name
     ScoresChanged, // score1, score2
     GameEnded,     // text (the result shown; empty when the player stopped the game), won

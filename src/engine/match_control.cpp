@@ -126,6 +126,7 @@ void Engine::gagne()
     GameEvent ended{GameEventKind::GridEnded};
     ended.found = !e.solution;
     ended.solution = m_grid.secret;
+    ended.text = m_accents.display(m_grid.secret);
     // The tries used: the rows the players typed (or ran out of time on) in this grid.
     ended.row = int(std::count_if(m_grid.rows.begin(), m_grid.rows.end(),
                                   [](const RevealedRow& row) { return row.row < kSolutionRow; }));

@@ -63,6 +63,8 @@ void Session::FormActivate()
             missing.append(name);
         etat.nbmots[std::size_t(length)] = etat.compteur;
     }
+    // Without the accent table, solutions read in plain capitals: nothing a game needs is lost.
+    m_engine.accents().load(folder + QLatin1String(kAccentFile));
     etat.nbtapees = 0;
     controls.setVisible(Ctl::qvlPanel1, false);
 

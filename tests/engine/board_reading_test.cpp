@@ -117,6 +117,29 @@ TEST(ReadBoard, OutsideAGridTellsHowTheLastGridEnded)
                                                "Mot de 5 lettres.")));
 }
 
+// A solution is read with its accents where the accent table knows them; the board keeps plain capitals.
+TEST(ReadBoard, SolutionsAreReadWithTheirAccents)
+{
+    AccentTable accents;
+    accents.read("ECOLE \xc3\x89" "COLE\r\nTARTE\r\n");
+    EtatJeu etat;
+    GridRecord lost;
+    lost.start(5, "ECOLE");
+    lost.beginRow(kSolutionRow, "ECOLE", Refusal::None);
+    lost.endRow(GridOutcome::Lost);
+    const GridRecord none;
+    EXPECT_EQ(readBoard({etat, lost, none, false, {}, {}, &accents}),
+              QStringLiteral("Aucune grille en jeu. Dernière grille : mot non trouvé, la solution était ÉCOLE."));
+    etat = gridOf("ECOLE", "E", 0);
+    etat.ligne = kSolutionRow;
+    EXPECT_TRUE(readBoard({etat, lost, none, true, {}, {}, &accents}).contains(QStringLiteral("Solution : ÉCOLE.")));
+    GridRecord found;
+    found.start(5, "TARTE");
+    found.endRow(GridOutcome::Found);
+    EXPECT_EQ(readBoard({etat, found, none, false, {}, {}, &accents}),
+              QStringLiteral("Aucune grille en jeu. Dernière grille : mot trouvé, TARTE."));
+}
+
 // The engine's own reading, played key by key and tick by tick: the reveal's colours reach the words.
 class BoardReadingGame : public ::testing::Test {
 protected:
