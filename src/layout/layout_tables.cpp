@@ -119,7 +119,8 @@ const std::vector<Row>& controls()
         {"statsLost", K::ShadowLabel, "statsPanel", 12, 130, 428, 14, "", F::Window, kNavy, kSystem, kFixedSize | kCentred},
         {"statsChartCaption", K::ShadowLabel, "statsPanel", 12, 152, 428, 14, "Répartition des essais", F::Window, kSystem, kSystem, kFixedSize | kCentred},
         {"statsChart", K::Chart, "statsPanel", 30, 170, 392, 132},
-        {"statsCopied", K::ShadowLabel, "statsPanel", 12, 308, 428, 14, "Résultat copié dans le presse-papiers", F::Window, kNavy, kSystem, kFixedSize | kCentred | kHidden},
+        {"statsCopied", K::ShadowLabel, "statsPanel", 12, 308, 428, 14, "Résultat copié dans le presse-papiers",
+         F::Window, kNavy, kSystem, kFixedSize | kCentred | kHidden},
         {"statsCopy", K::Button, "statsPanel", 96, 330, 140, 34, "Copier le résultat"},
         {"statsOk", K::Button, "statsPanel", 246, 330, 110, 34, "Ok"},
 

@@ -97,7 +97,8 @@ bool readGrid(const QStringList& fields, GridResult& r)
     r.player = fields[6];
     return readTime(fields[1], r.when) && isToken(r.token) &&
            readNumber(fields[3], kMinWordLength, kMaxWordLength, r.length) && readState(fields[4], r.state) &&
-           r.state != GridState::Started && readNumber(fields[5], r.state == GridState::Found ? 1 : 0, kMaxTries, r.tries);
+           r.state != GridState::Started &&
+           readNumber(fields[5], r.state == GridState::Found ? 1 : 0, kMaxTries, r.tries);
 }
 
 QString timeText(const QDateTime& when)

@@ -52,7 +52,8 @@ StatisticsSummary summarizeDaily(const std::vector<GridResult>& results, int tod
     for (const GridResult& r : results)
         if (r.daily && r.number != playing)
             days.push_back(r);
-    std::stable_sort(days.begin(), days.end(), [](const GridResult& a, const GridResult& b) { return a.number < b.number; });
+    std::stable_sort(days.begin(), days.end(),
+                     [](const GridResult& a, const GridResult& b) { return a.number < b.number; });
     Tally tally;
     int previous = 0;
     for (GridResult r : days) {

@@ -46,7 +46,8 @@ StatisticsView statisticsView(const Statistics& statistics, const StatisticsCate
 {
     StatisticsView view;
     view.category = categoryName(category);
-    view.summary = category.daily ? statistics.dailySummary(today) : statistics.gridSummary(category.player, category.length);
+    view.summary = category.daily ? statistics.dailySummary(today)
+                                  : statistics.gridSummary(category.player, category.length);
     const StatisticsSummary& s = view.summary;
     if (s.last && s.last->state != GridState::Found && s.lostStreak > 0)
         view.lostStreak = QStringLiteral("Série perdue : %1").arg(s.lostStreak);

@@ -27,7 +27,7 @@ QString filesSection()
                                                                  : QStringLiteral("jeu dans son propre dossier");
     QString text = QStringLiteral("Fichiers (%1) :\n").arg(layout);
     text += QStringLiteral("  dictionnaire et image du plateau   %1\n").arg(files.dataFolder);
-    text += QStringLiteral("  calendrier des mots du jour        %1\n").arg(files.dataFolder + QLatin1String(kCalendarFile));
+    text += QStringLiteral("  calendrier des mots du jour        %1%2\n").arg(files.dataFolder, QLatin1String(kCalendarFile));
     text += QStringLiteral("  réglages (noms, options)           %1\n").arg(QtSettingsStore().location());
     text += QStringLiteral("  mots ajoutés, scores, statistiques %1\n").arg(player.save);
     return text;

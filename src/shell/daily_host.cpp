@@ -27,8 +27,8 @@ DailyHost::DailyHost(TForm1& form, Session& session, QObject* parent)
     m_showAfterGrid.setInterval(kPanelDelayMs);
     connect(&m_showAfterGrid, &QTimer::timeout, this, [this] { showStatistics(StatisticsCategory{}); });
     const auto onClick = [this, &form](const char* name, auto action) {
-        connect(qobject_cast<QAbstractButton*>(form.control(QString::fromLatin1(name))), &QAbstractButton::clicked, this,
-                action);
+        auto* button = qobject_cast<QAbstractButton*>(form.control(QString::fromLatin1(name)));
+        connect(button, &QAbstractButton::clicked, this, action);
     };
     onClick("dailyButton", [this] { dailyClicked(); });
     onClick("showStatistics", [this] { showStatistics(m_lastPlayed); });

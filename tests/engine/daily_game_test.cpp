@@ -83,8 +83,9 @@ TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
         const int row = c.found ? c.tries : kSolutionRow;
         const QRect first = cellRect(rig.etat().gauche, 1, row);
         EXPECT_EQ(rig.engine.board().colorAt(first.left() + 3, first.top() + 3), kRed) << c.name;
-        if (c.found)
+        if (c.found) {
             EXPECT_TRUE(rig.entryRowBlank(6)) << c.name;
+        }
         rig.engine.removeListener(&events);
     }
 }
