@@ -80,6 +80,10 @@ void Statistics::refresh()
 {
     if (!isOpen())
         return;
+    // Under the lock: a file found damaged is set aside only while no other window is writing it.
+    QLockFile lock(m_savePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return;
     QString problem;
     readAndMerge(m_savePath, &problem);
     if (!problem.isEmpty())
