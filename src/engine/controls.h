@@ -15,7 +15,7 @@ namespace peldo {
     /* Main window. */                                                                                          \
     X(Ecran) X(Label1) X(LabelGrille) X(RxLabel2) X(RxLabel6)                                       \
     X(TpsGlobal) X(tps)                                                                                         \
-    X(button1) X(GradBtn1) X(GradBtn9)                                                                          \
+    X(button1) X(GradBtn1) X(GradBtn9) X(dailyButton)                                                           \
     X(nom1) X(nom2) X(S1) X(S2)                                                                                 \
     /* Options panel: players, word length, game type, points/words/minutes, second letter, rare words, */      \
     /* per-word limit, sound, reveal speed, light letters, the letter keyboard, the names. */                   \

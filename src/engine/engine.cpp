@@ -27,6 +27,12 @@ GamePhase Engine::phase() const
     return revealRunning() ? GamePhase::Revealing : GamePhase::Typing;
 }
 
+GameOptions Engine::options() const
+{
+    const GameOptions o = readOptions(m_controls);
+    return m_daily.number > 0 ? dailyOptions(o, int(m_daily.secret.size())) : o;
+}
+
 void Engine::addListener(GameListener* listener)
 {
     if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
@@ -43,8 +49,10 @@ void Engine::tell(const GameEvent& event)
     m_letters.gameEvent(event);
     // A copy: a listener may remove itself while it hears the event.
     const std::vector<GameListener*> listeners = m_listeners;
+    GameEvent told = event;
+    told.daily = m_daily.number;
     for (GameListener* listener : listeners)
-        listener->gameEvent(event);
+        listener->gameEvent(told);
 }
 
 void Engine::tell(GameEventKind kind)

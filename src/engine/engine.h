@@ -28,6 +28,14 @@ inline constexpr int kKeyZ = 90;
 // The start button's two captions: "Stopper" while a game runs.
 inline constexpr char kStartCaption[] = "Commencer";
 inline constexpr char kStopCaption[] = "Stopper";
+// Asked before "Stopper" ends a word of the day.
+inline constexpr char kDailyStopQuestion[] = "Arrêter le mot du jour ? Il comptera comme perdu.";
+
+// The word of the day as the game plays it: its number (day 1 is the calendar's first day) and its secret.
+struct DailyGrid {
+    int number = 0;
+    QByteArray secret; // capital letters, 5 to 10 of them
+};
 
 // Where a game stands, read from the game's state in one place.
 enum class GamePhase {
@@ -67,8 +75,10 @@ public:
     void setRunning(bool running);
     GamePhase phase() const;
     bool revealRunning() const { return m_controls.isEnabled(Ctl::Timer1); }
-    // The options as the window shows them now.
-    GameOptions options() const { return readOptions(m_controls); }
+    // The options as the window shows them now, under the word of the day's rules while it is played.
+    GameOptions options() const;
+    // The word of the day being played; number 0 when none is.
+    const DailyGrid& daily() const { return m_daily; }
     // The players' names for this game (player 1 or 2).
     const QString& playerName(int player) const { return m_names[player == 2 ? 1 : 0]; }
     void joueson(int cue, bool wait);
@@ -101,6 +111,9 @@ public:
 
     // match_control.cpp
     void startOrStopClicked();
+    // Starts a game of one grid on the word of the day, when no game runs. It ends with its grid, found or
+    // not; "Stopper" asks first and counts it as lost.
+    void startDaily(const DailyGrid& daily);
     void changejoueur();
     void gagne();
 
@@ -138,6 +151,11 @@ private:
     void tellGameEnded(const QString& text, bool won);
     // match_control.cpp: the result is recorded and shown, and the game stops.
     void endGameWon(const QString& text);
+    // match_control.cpp: the word of the day's grid ended; the game stops with the grid left on the board.
+    void endDailyGame(bool found);
+    // match_control.cpp: the player asked to stop the word of the day; false when they kept playing.
+    bool confirmDailyStop();
+    void tellGridEnded(bool found);
 
     Controls& m_controls;
     Platform& m_platform;
@@ -156,6 +174,7 @@ private:
     QString m_endingResult;
     bool m_endingWon = false;
     QString m_names[2];
+    DailyGrid m_daily; // the word of the day in play
     std::vector<GameListener*> m_listeners;
     // What the reveal has shown on the grid in play, and on the one before it (for the board's reading).
     GridRecord m_grid;

@@ -106,6 +106,8 @@ QString describe(const GameEvent& e)
         add(e.wordClock ? "word" : "game", number(e.seconds));
         break;
     }
+    if (e.daily != 0)
+        add("daily", number(e.daily));
     return parts.join(QLatin1Char(' '));
 }
 

@@ -54,6 +54,7 @@ struct GameEvent {
     QString text;
     int seconds = 0;
     bool wordClock = false;
+    int daily = 0; // every event of a word of the day carries its number; 0 in other games
 };
 
 // One line that names the event and its facts, for tests and debugging: "GridEnded found=0 solution=ECOLE".

@@ -44,4 +44,16 @@ GameOptions readOptions(const Controls& c)
     return o;
 }
 
+GameOptions dailyOptions(GameOptions o, int wordLength)
+{
+    o.players = Players::One;
+    o.type = GameType::Points;
+    o.wordLength = wordLength;
+    o.targetPoints = 0;
+    o.secondLetter = false;
+    o.rareWords = false;
+    o.wordTimeLimit = false;
+    return o;
+}
+
 } // namespace peldo

@@ -41,4 +41,9 @@ struct GameOptions {
 // The only place that knows which control holds which option.
 GameOptions readOptions(const Controls& controls);
 
+// The word of the day's own rules over the player's options: one player, a points game with no target to
+// reach, the day's word length, and neither a second letter, nor a time limit, nor rare words. The rest (sound,
+// reveal speed, light letters, names, adding words) stays the player's.
+GameOptions dailyOptions(GameOptions options, int wordLength);
+
 } // namespace peldo

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grid_record.h"
 
+#include "engine/etatjeu.h"
 #include "grid/colours.h"
+
+#include <algorithm>
 
 namespace peldo {
 
@@ -33,6 +36,11 @@ void GridRecord::endRow(GridOutcome result)
 CellResult cellResultForColour(int color)
 {
     return color == kRed ? CellResult::RightPlace : color == kYellow ? CellResult::Misplaced : CellResult::Absent;
+}
+
+int GridRecord::triesUsed() const
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const RevealedRow& r) { return r.row < kSolutionRow; }));
 }
 
 } // namespace peldo

@@ -41,6 +41,8 @@ struct GridRecord {
     void beginRow(int row, const QByteArray& letters, Refusal refusal);
     void markCell(CellResult result); // the next cell of the current row
     void endRow(GridOutcome result);
+    // The tries spent: the rows the players typed (or ran out of time on), the solution's row not counted.
+    int triesUsed() const;
 };
 
 // The mark the reveal gives a cell painted in `color`.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and stopping a game, the players' turns, scoring and the end of each grid.
 #include "engine/engine.h"
+#include "grid/geometry.h"
+#include "grid/text.h"
 #include "match/result_texts.h"
 #include "match/scoring.h"
 #include "sound/cues.h"
 
-#include <algorithm>
 
 namespace peldo {
 namespace {
@@ -29,9 +30,35 @@ void showWordCount(Controls& controls, Ctl field, int score)
 
 } // namespace
 
+void Engine::startDaily(const DailyGrid& daily)
+{
+    if (gameRunning() || daily.number < 1 || daily.secret.size() < kMinWordLength ||
+        daily.secret.size() > kMaxWordLength)
+        return;
+    m_daily = daily;
+    startOrStopClicked();
+}
+
+bool Engine::confirmDailyStop()
+{
+    // The reveal holds still while the question is open, and goes on if the player keeps playing.
+    const bool revealing = revealRunning();
+    m_controls.setEnabled(Ctl::Timer1, false);
+    const bool stop = m_platform.confirm(QString::fromUtf8(kDailyStopQuestion));
+    if (!stop && revealing && gameRunning())
+        m_controls.setEnabled(Ctl::Timer1, true);
+    return stop;
+}
+
 void Engine::startOrStopClicked()
 {
     Controls& c = m_controls;
+    if (gameRunning() && m_daily.number > 0) {
+        // Stopping the word of the day gives it up: it counts as lost.
+        if (!confirmDailyStop() || !gameRunning() || m_daily.number == 0)
+            return;
+        tellGridEnded(false);
+    }
     c.setFocus(Ctl::GradBtn9);
     // A reveal in progress stops where it is, whichever way the button goes.
     c.setEnabled(Ctl::Timer1, false);
@@ -42,6 +69,7 @@ void Engine::startOrStopClicked()
         c.setEnabled(Ctl::Timer2, false);
         c.setEnabled(Ctl::horloge, false);
         c.setEnabled(Ctl::GradBtn1, true);
+        c.setEnabled(Ctl::dailyButton, true);
         setRunning(false);
         Chargefond();
         c.boardChanged();
@@ -50,6 +78,7 @@ void Engine::startOrStopClicked()
             tellGameEnded(m_endingResult, m_endingWon);
         m_endingResult.clear();
         m_endingWon = false;
+        m_daily = DailyGrid();
         return;
     }
 
@@ -57,6 +86,7 @@ void Engine::startOrStopClicked()
     setRunning(true);
     c.setVisible(Ctl::Ecran, true);
     c.setEnabled(Ctl::GradBtn1, false);
+    c.setEnabled(Ctl::dailyButton, false);
     // The message panel is left alone: it holds back grids until its "Ok".
     for (Ctl panel : {Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4})
         c.setVisible(panel, false);
@@ -117,26 +147,67 @@ void Engine::changejoueur()
     tell(turn);
 }
 
+void Engine::endDailyGame(bool found)
+{
+    Controls& c = m_controls;
+    for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
+        c.setEnabled(timer, false);
+    c.setEnabled(Ctl::GradBtn1, true);
+    c.setEnabled(Ctl::dailyButton, true);
+    // No grid in play; the one just played stays on the board until the next start, the word typed last
+    // gone from the entry row below it.
+    EtatJeu& e = m_etat;
+    if (found) {
+        m_board.setBrushColor(e.couleurfond);
+        for (int j = 1; j <= e.longueur; ++j) {
+            m_board.rectangle(cellRect(e.gauche, j, kEntryRow));
+            m_board.drawText(setLetterPosition(e.gauche, j, kEntryRow), " ");
+        }
+        c.refreshBoard();
+    }
+    e.longueur = 0;
+    setRunning(false);
+    c.boardChanged();
+    const int tries = m_grid.triesUsed();
+    const QString text = found ? QStringLiteral("Mot du jour n° %1 trouvé en %2 essai%3")
+                                     .arg(m_daily.number)
+                                     .arg(tries)
+                                     .arg(tries > 1 ? QStringLiteral("s") : QString())
+                               : QStringLiteral("Mot du jour n° %1 non trouvé").arg(m_daily.number);
+    tellGameEnded(text, found);
+    m_daily = DailyGrid();
+}
+
+void Engine::tellGridEnded(bool found)
+{
+    const EtatJeu& e = m_etat;
+    GameEvent ended{GameEventKind::GridEnded};
+    ended.found = found;
+    ended.solution = m_grid.secret;
+    ended.text = m_accents.display(m_grid.secret);
+    ended.row = m_grid.triesUsed();
+    ended.player = e.joueur;
+    ended.score = e.joueur == 1 ? e.score1 : e.score2;
+    tell(ended);
+}
+
 void Engine::gagne()
 {
     Controls& c = m_controls;
     EtatJeu& e = m_etat;
     const GameOptions o = options();
 
-    GameEvent ended{GameEventKind::GridEnded};
-    ended.found = !e.solution;
-    ended.solution = m_grid.secret;
-    ended.text = m_accents.display(m_grid.secret);
-    // The tries used: the rows the players typed (or ran out of time on) in this grid.
-    ended.row = int(std::count_if(m_grid.rows.begin(), m_grid.rows.end(),
-                                  [](const RevealedRow& row) { return row.row < kSolutionRow; }));
-    ended.player = e.joueur;
-    if (!e.solution) {
+    if (!e.solution)
         joueson(kCueWordFound, false);
-        (e.joueur == 1 ? e.score1 : e.score2) += kPointsPerWord;
+    if (m_daily.number > 0) {
+        // The word of the day scores no points: its grid is the whole game.
+        tellGridEnded(!e.solution);
+        endDailyGame(!e.solution);
+        return;
     }
-    ended.score = e.joueur == 1 ? e.score1 : e.score2;
-    tell(ended);
+    if (!e.solution)
+        (e.joueur == 1 ? e.score1 : e.score2) += kPointsPerWord;
+    tellGridEnded(!e.solution);
     if (!e.solution) {
         tellScores();
         const int target = o.targetPoints;

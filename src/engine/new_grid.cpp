@@ -33,10 +33,12 @@ void Engine::init()
     if (o.wordLength != 0)
         e.longueur = o.wordLength;
 
-    // A length without words would give an empty secret that no proposal can match: start no grid.
+    // A length without words would give an empty secret that no proposal can match: start no grid. The word of
+    // the day brings its own secret.
+    const bool daily = m_daily.number > 0;
     const bool lengthKnown = e.longueur >= kMinWordLength && e.longueur <= kMaxWordLength;
     const int words = lengthKnown ? std::min(e.nbmots[std::size_t(e.longueur)], e.mots[e.longueur].stored()) : 0;
-    if (words <= 0) {
+    if (words <= 0 && !daily) {
         const int asked = e.longueur;
         e.longueur = 0;
         e.nbtapees = 0;
@@ -64,10 +66,15 @@ void Engine::init()
     m_board.setFontColor(kBlack);
     m_board.setLightLettersOnNavy(o.lightLetters);
 
-    // The secret comes from the table's pool of everyday words, or with "Mots rares" from every word but the never drawn.
-    const int range = o.rareWords ? e.mots[L].rareRange(words) : e.mots[L].drawRange(words);
-    m_platform.reseedRandom();
-    e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
+    // The secret comes from the table's pool of everyday words, or with "Mots rares" from every word but the never drawn;
+    // the word of the day's from its calendar.
+    if (daily) {
+        e.motcherche = m_daily.secret;
+    } else {
+        const int range = o.rareWords ? e.mots[L].rareRange(words) : e.mots[L].drawRange(words);
+        m_platform.reseedRandom();
+        e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
+    }
     // The grid that just ended stays in the board's reading until this one ends.
     m_previousGrid = m_grid.outcome == GridOutcome::Playing ? GridRecord() : m_grid;
     m_grid.start(L, e.motcherche);

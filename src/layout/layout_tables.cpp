@@ -84,6 +84,7 @@ const std::vector<Row>& controls()
         {"ListBox3", K::SortedList, "Panel3", 24, 32, 561, 209, "", F::Window, kBlue, kTooltipBase},
         {"GradBtn8", K::Button, "Panel3", 201, 245, 96, 25, "Ok"},
         {"GradBtn10", K::Button, "Panel3", 323, 245, 96, 25, "Sup. ligne"},
+        {"showStatistics", K::Button, "Panel3", 445, 245, 96, 25, "Statistiques"},
 
         // The dictionary panel.
         {"Panel2", K::Panel, nullptr, 352, 320, 289, 241, "", F::Window, kSystem, kYellow, kHidden},
@@ -99,6 +100,30 @@ const std::vector<Row>& controls()
         {"RxLabel1", K::ShadowLabel, "qvlPanel1", 16, 32, 417, 13, "Cliquez sur commencer", F::WindowRegular, kSystem, kSystem, kFixedSize | kCentred | kWordWrap},
         {"GradBtn3", K::Button, "qvlPanel1", 172, 54, 105, 30, "Ok"},
 
+        // The statistics panel: the word of the day just played (or the grids chosen with the arrows), the
+        // figures, the tries as bars, and the result to share.
+        {"statsPanel", K::TexturedPanel, nullptr, 286, 90, 452, 380, "", F::Window, kSystem, kSystem, kHidden},
+        {"statsTitle", K::ShadowLabel, "statsPanel", 12, 12, 428, 18, "Statistiques", F::ArialBlack13, kRed, kSystem, kFixedSize | kCentred},
+        {"statsWord", K::ShadowLabel, "statsPanel", 12, 34, 428, 16, "", F::ArialBold12, kSystem, kSystem, kFixedSize | kCentred},
+        {"statsPrevious", K::Button, "statsPanel", 20, 56, 26, 22, "<"},
+        {"statsCategory", K::ShadowLabel, "statsPanel", 52, 60, 348, 14, "Mot du jour", F::Window, kNavy, kSystem, kFixedSize | kCentred},
+        {"statsNext", K::Button, "statsPanel", 406, 56, 26, 22, ">"},
+        {"statsPlayed", K::ShadowLabel, "statsPanel", 20, 90, 103, 18, "0", F::ArialBlack13, kRed, kSystem, kFixedSize | kCentred},
+        {"statsPercent", K::ShadowLabel, "statsPanel", 123, 90, 103, 18, "0", F::ArialBlack13, kRed, kSystem, kFixedSize | kCentred},
+        {"statsStreak", K::ShadowLabel, "statsPanel", 226, 90, 103, 18, "0", F::ArialBlack13, kRed, kSystem, kFixedSize | kCentred},
+        {"statsBest", K::ShadowLabel, "statsPanel", 329, 90, 103, 18, "0", F::ArialBlack13, kRed, kSystem, kFixedSize | kCentred},
+        {"statsPlayedCaption", K::ShadowLabel, "statsPanel", 20, 110, 103, 14, "Parties", F::Window, kSystem, kSystem, kFixedSize | kCentred},
+        {"statsPercentCaption", K::ShadowLabel, "statsPanel", 123, 110, 103, 14, "% trouvés", F::Window, kSystem, kSystem, kFixedSize | kCentred},
+        {"statsStreakCaption", K::ShadowLabel, "statsPanel", 226, 110, 103, 14, "Série en cours", F::Window, kSystem, kSystem, kFixedSize | kCentred},
+        {"statsBestCaption", K::ShadowLabel, "statsPanel", 329, 110, 103, 14, "Meilleure série", F::Window, kSystem, kSystem, kFixedSize | kCentred},
+        {"statsLost", K::ShadowLabel, "statsPanel", 12, 130, 428, 14, "", F::Window, kNavy, kSystem, kFixedSize | kCentred},
+        {"statsChartCaption", K::ShadowLabel, "statsPanel", 12, 152, 428, 14, "Répartition des essais", F::Window, kSystem, kSystem, kFixedSize | kCentred},
+        {"statsChart", K::Chart, "statsPanel", 30, 170, 392, 132},
+        {"statsCopied", K::ShadowLabel, "statsPanel", 12, 308, 428, 14, "Résultat copié dans le presse-papiers",
+         F::Window, kNavy, kSystem, kFixedSize | kCentred | kHidden},
+        {"statsCopy", K::Button, "statsPanel", 96, 330, 140, 34, "Copier le résultat"},
+        {"statsOk", K::Button, "statsPanel", 246, 330, 110, 34, "Ok"},
+
         // Time bars, buttons and fields, above every panel.
         {"TpsGlobal", K::Bar, nullptr, 36, 84, 16, 320, "", F::Window, kSystem, kSystem, 0, "Temps global de la partie"},
         {"tps", K::Bar, nullptr, 955, 84, 17, 324, "", F::Window, kSystem, kSystem, 0, "Temps par mot"},
@@ -111,6 +136,8 @@ const std::vector<Row>& controls()
         {"GradBtn7", K::Button, nullptr, 532, 619, 103, 41, "Dictionnaire"},
         {"GradBtn9", K::Button, nullptr, 373, 619, 104, 41, "Voir Scores"},
         {"button1", K::Button, nullptr, 345, 578, 105, 40, "Commencer"},
+        // The word of the day, left of the block that "Commencer" starts, on the picture's free space.
+        {"dailyButton", K::Button, nullptr, 230, 578, 105, 40, "Mot du jour"},
         {"GradBtn13", K::Button, nullptr, 477, 620, 55, 40, "Aide"},
     };
     // clang-format on
@@ -127,6 +154,8 @@ const std::vector<NameRow>& accessibleNames()
         {"SpinEdit2", "Points"}, {"SpinEdit1", "Mots"}, {"SpinEdit4", "Minutes"}, {"SpinEdit3", "Secondes"},
         {"Edit1", "Nom du 1er joueur"}, {"Edit2", "Nom du 2nd joueur"},
         {"RichEdit1", "Aide"}, {"ListBox3", "Meilleurs scores"}, {"ListBox2", "Mots ajoutés au dictionnaire"},
+        {"statsPanel", "Statistiques"}, {"statsChart", "Répartition des essais"},
+        {"statsPrevious", "Statistiques précédentes"}, {"statsNext", "Statistiques suivantes"},
         {"TpsGlobal", "Temps global de la partie"}, {"tps", "Temps par mot"}, {"letterKeys", "Clavier à l'écran"},
         {"nom1", "Nom du joueur 1"}, {"nom2", "Nom du joueur 2"},
         {"S1", "Score joueur 1"}, {"S2", "Score joueur 2"},
@@ -184,7 +213,7 @@ const std::vector<const char*>& tabOrder()
 {
     static const std::vector<const char*> order = {
         "Panel1", "GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1",    "nom2",      "S2",
-        "S1",     "Panel2",   "Panel3",   "qvlPanel1", "Panel4", "button1", "GradBtn13",
+        "S1",     "Panel2",   "Panel3",   "qvlPanel1", "statsPanel", "Panel4", "dailyButton", "button1", "GradBtn13",
     };
     return order;
 }

@@ -10,7 +10,7 @@ namespace peldo::layout {
 
 enum class Kind {
     Picture, Label, ShadowLabel, Animation, Panel, TexturedPanel, Bar, Button,
-    Edit, GroupBox, Radio, Check, Spin, List, SortedList, RichText, LetterKeys,
+    Edit, GroupBox, Radio, Check, Spin, List, SortedList, RichText, LetterKeys, Chart,
 };
 
 // Bits of `Row::flags`.

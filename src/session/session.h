@@ -3,6 +3,8 @@
 
 #include "engine/controls.h"
 #include "engine/list_keeper.h"
+#include "session/player_files.h"
+#include "session/statistics.h"
 #include "words/list_file.h"
 
 #include <QString>
@@ -52,6 +54,8 @@ public:
     bool startFailed() const { return m_startFailed; }
     // Where "ajouts.frd" and "scores.frd" are read and written; known once start-up has run.
     QString playerFolder() const { return m_playerFolder; }
+    // The player's statistics, kept beside the lists; they listen to the game from the start.
+    Statistics& statistics() { return m_statistics; }
 
 private:
     struct PlayerList {
@@ -65,6 +69,7 @@ private:
     bool saveListNow(const PlayerList& list, QString* problem);
     bool readBackground(const QString& path);
     void loadPlayerLists();
+    void openStatistics();
     void savePlayerLists(QStringList& problems);
     bool isNormalRun();
 
@@ -75,7 +80,9 @@ private:
     bool m_settingsRead = false;
     bool m_startFailed = false;
     QString m_playerFolder;
+    PlayerFolders m_folders;
     PlayerList m_lists[2];
+    Statistics m_statistics;
 };
 
 } // namespace peldo

@@ -26,8 +26,12 @@ void Session::FormClose()
         controls.setEnabled(timer, false);
 
     QStringList problems;
-    if (isNormalRun())
+    if (isNormalRun()) {
         savePlayerLists(problems);
+        QString problem;
+        if (!m_statistics.saved() && !m_statistics.saveNow(&problem) && !problem.isEmpty())
+            problems.append(problem);
+    }
     // Before start-up read them, the fields hold the layout's defaults, not the player's settings.
     if (m_settingsRead && !inisauve(controls, m_settings))
         problems.append(QStringLiteral("Impossible d'enregistrer les réglages (noms des joueurs, effets sonores, options) "

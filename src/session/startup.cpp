@@ -34,6 +34,8 @@ Session::Session(Engine& engine, SessionWindow& window, SettingsStore& settings)
       m_lists{{Ctl::ListBox2, kAddedWordsFile}, {Ctl::ListBox3, kResultsFile}}
 {
     m_engine.setListKeeper(this);
+    // The engine goes before the session (the window's member before its children): nothing to remove later.
+    m_engine.addListener(&m_statistics);
 }
 
 void Session::FormActivate()
@@ -84,6 +86,7 @@ void Session::FormActivate()
     m_stage = Stage::Running;
     loadPlayerLists();
     m_window.showMaximized();
+    openStatistics();
     m_engine.joueson(kCueIntro, false);
 }
 
@@ -100,9 +103,20 @@ bool Session::readBackground(const QString& path)
     return true;
 }
 
+// Kept where the lists are, by the same rules; a file that cannot be read whole is told at once.
+void Session::openStatistics()
+{
+    const PlayerFolders& folders = m_folders;
+    const QString name = QLatin1String(kStatisticsFile);
+    const QString problem = m_statistics.open(listToRead(folders, name), folders.save + name);
+    if (!problem.isEmpty())
+        m_engine.platform().message(problem);
+}
+
 void Session::loadPlayerLists()
 {
-    const PlayerFolders folders = playerFolders();
+    m_folders = playerFolders();
+    const PlayerFolders& folders = m_folders;
     m_playerFolder = folders.save;
     for (PlayerList& list : m_lists) {
         list.readFrom = listToRead(folders, QLatin1String(list.fileName));

@@ -4,6 +4,7 @@
 #include "session/player_files.h"
 #include "session/qt_settings_store.h"
 #include "words/app_folder.h"
+#include "words/daily_calendar.h"
 
 #include <QCommandLineParser>
 
@@ -26,8 +27,9 @@ QString filesSection()
                                                                  : QStringLiteral("jeu dans son propre dossier");
     QString text = QStringLiteral("Fichiers (%1) :\n").arg(layout);
     text += QStringLiteral("  dictionnaire et image du plateau   %1\n").arg(files.dataFolder);
+    text += QStringLiteral("  calendrier des mots du jour        %1%2\n").arg(files.dataFolder, QLatin1String(kCalendarFile));
     text += QStringLiteral("  réglages (noms, options)           %1\n").arg(QtSettingsStore().location());
-    text += QStringLiteral("  mots ajoutés et scores             %1\n").arg(player.save);
+    text += QStringLiteral("  mots ajoutés, scores, statistiques %1\n").arg(player.save);
     return text;
 }
 
@@ -98,6 +100,9 @@ QString commandLineHelp()
                "  Retour arrière   efface la dernière lettre\n"
                "  F1               montre ou cache l'aide\n"
                "  F2, Ctrl+N       commence une partie\n"
+               "  F3               le mot du jour, ou son résultat une fois joué\n"
+               "  F4               montre ou cache les statistiques\n"
+               "  Ctrl+C           copie le résultat des statistiques affichées\n"
                "  Ctrl+Q           quitte le jeu, après confirmation\n"
                "  F11              plein écran ou fenêtre\n"
                "  Echap            ferme le panneau du dessus, comme son bouton Ok\n"

@@ -12,6 +12,7 @@
 #include "widgets/spin_field.h"
 #include "widgets/textured_panel.h"
 #include "widgets/time_bar.h"
+#include "widgets/tries_chart.h"
 #include "widgets/upper_edit.h"
 #include "words/sorted_list.h"
 
@@ -116,6 +117,7 @@ QWidget* create(const Row& row, QWidget* parent)
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::List: return new ListBox(nullptr, layout::kListItemHeight, parent);
     case Kind::SortedList: return new ListBox(&kGameOrder, layout::kListItemHeight, parent);
+    case Kind::Chart: return new TriesChart(parent);
     case Kind::RichText: {
         auto* view = createHelpView(parent);
         view->setReadOnly(row.flags & layout::kReadOnly);

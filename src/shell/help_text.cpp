@@ -46,6 +46,7 @@ const QStringList& helpTextLines()
         QStringLiteral("CLAVIER : Les lettres accentuées comptent comme leur lettre simple (é, è, ê, à, ç... donnent E, E, E, A, C)."),
         QStringLiteral("\t    F1 : afficher ou cacher l'aide"),
         QStringLiteral("\t    F2 ou Ctrl+N : commencer une partie"),
+        QStringLiteral("\t    F3 : mot du jour ; F4 : statistiques ; Ctrl+C : copier le résultat des statistiques affichées"),
         QStringLiteral("\t    Ctrl+Q : quitter le jeu"),
         QStringLiteral("\t    F11 : plein écran ou fenêtre"),
         QStringLiteral("\t    Echap : fermer le panneau du dessus, comme son bouton Ok"),
@@ -53,6 +54,12 @@ const QStringList& helpTextLines()
         QStringLiteral("\t    Pendant une partie, Entrée et Espace n'actionnent aucun bouton."),
         QStringLiteral("\t    Clavier à l'écran : un clic sur une lettre la tape. Chaque touche montre ce que la grille a révélé de sa lettre"),
         QStringLiteral("\t    (case rouge, rond jaune, ou bleu si elle est absente). On le cache dans les options, Paramètres du jeu."),
+        QStringLiteral(""),
+        QStringLiteral("MOT DU JOUR (F3) : chaque jour un mot de 6 à 9 lettres, le même pour tous, en six essais, sans les options de jeu."),
+        QStringLiteral("\t    Une fois joué, F3 montre son résultat jusqu'à minuit ; une grille arrêtée ou fermée compte comme perdue."),
+        QStringLiteral("\t    STATISTIQUES (F4, ou Voir Scores) : le mot du jour et les grilles de 5 à 10 lettres de chaque joueur."),
+        QStringLiteral("\t    Le résultat copié montre vos essais en carrés, sans lettre : rouge bien placée, jaune mal placée,"),
+        QStringLiteral("\t    bleu absente ; un mot refusé donne une ligne toute bleue."),
     };
     // clang-format on
     return lines;

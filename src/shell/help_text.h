@@ -5,9 +5,9 @@
 
 namespace peldo {
 
-// The rules of the game, then the keyboard's shortcuts.
+// The rules of the game, then the keyboard's shortcuts and the word of the day.
 inline constexpr int kRulesLineCount = 35;
-inline constexpr int kHelpLineCount = kRulesLineCount + 10;
+inline constexpr int kHelpLineCount = kRulesLineCount + 17;
 
 // The help page, one entry per line, tabs included; shown without word wrap, so long lines run off the right.
 const QStringList& helpTextLines();

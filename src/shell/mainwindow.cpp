@@ -65,13 +65,18 @@ constexpr TimerHandler kTimerHandlers[] = {
 struct PictureRow {
     const char* control;
     const char* resource;
+    bool framed = false; // a texture drawn to the panel's size from its frame and middle, instead of tiled
 };
 
 constexpr PictureRow kPictures[] = {
     {"Ecran", ":/pictures/start.jpg"},
     {"RxGIFAnimator1", ":/pictures/title.gif"},
     {"qvlPanel1", ":/pictures/texture.bmp"},
+    {"statsPanel", ":/pictures/texture.bmp", true},
 };
+
+// The texture's frame, in pixels from each edge.
+constexpr int kTextureBorder = 9;
 
 QString versionCaption()
 {
@@ -145,7 +150,11 @@ void TForm1::loadPictures()
             picture->setPicture(readJpeg(resource));
         else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
             animation->play(resource);
-        else if (auto* panel = dynamic_cast<TqvlPanel*>(target))
+        else if (auto* panel = dynamic_cast<TqvlPanel*>(target); panel && row.framed)
+            panel->setTextureSource([resource, face = panel->size() - QSize(2, 2)] {
+                return framedTexture(readBmp(resource), face, kTextureBorder);
+            });
+        else if (panel)
             panel->setTextureSource([resource] { return readBmp(resource); });
     }
 }

@@ -43,6 +43,12 @@ public:
     void setQuitHandler(std::function<void()> handler) { m_onQuit = std::move(handler); }
     // The window is closing, whatever closed it (including the full-screen view around it).
     void setCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
+    // F4 shows or hides the statistics; Ctrl+C copies the result they show (each says whether it acted).
+    void setStatisticsKeys(std::function<bool()> toggle, std::function<bool()> copy)
+    {
+        m_onStatistics = std::move(toggle);
+        m_onCopyResult = std::move(copy);
+    }
 
     // The window is shown at `scale` on a screen of `devicePixelRatio`: the board is painted to match.
     void showBoardAtScale(double scale, double devicePixelRatio);
@@ -104,6 +110,9 @@ private:
     bool clickButton(const char* name);
     bool toggleHelp();
     bool startGame();
+    bool startDaily();
+    bool toggleStatistics();
+    bool copyResult();
     bool askToQuit();
     bool toggleFullScreen();
     bool closeTopPanel();
@@ -139,6 +148,8 @@ private:
     std::function<void()> m_onQuit;
     std::function<void()> m_onToggleFullScreen;
     std::function<void()> m_onClose;
+    std::function<bool()> m_onStatistics;
+    std::function<bool()> m_onCopyResult;
 };
 
 } // namespace peldo

@@ -19,7 +19,7 @@ struct PanelOk {
 
 // The panels from the top of the stack down, each with the button that closes it.
 constexpr PanelOk kPanelOks[] = {
-    {"qvlPanel1", "GradBtn3"}, {"Panel2", "GradBtn5"}, {"Panel3", "GradBtn8"},
+    {"statsPanel", "statsOk"}, {"qvlPanel1", "GradBtn3"}, {"Panel2", "GradBtn5"}, {"Panel3", "GradBtn8"},
     {"Panel4", "GradBtn12"},   {"Panel1", "GradBtn4"},
 };
 
@@ -36,6 +36,9 @@ const std::vector<TForm1::ShortcutInfo>& TForm1::shortcuts()
         {Qt::Key_F1, Qt::NoModifier, &TForm1::toggleHelp},
         {Qt::Key_F2, Qt::NoModifier, &TForm1::startGame},
         {Qt::Key_N, Qt::ControlModifier, &TForm1::startGame},
+        {Qt::Key_F3, Qt::NoModifier, &TForm1::startDaily},
+        {Qt::Key_F4, Qt::NoModifier, &TForm1::toggleStatistics},
+        {Qt::Key_C, Qt::ControlModifier, &TForm1::copyResult},
         {Qt::Key_Q, Qt::ControlModifier, &TForm1::askToQuit},
         {Qt::Key_F11, Qt::NoModifier, &TForm1::toggleFullScreen},
         {Qt::Key_Escape, Qt::NoModifier, &TForm1::closeTopPanel},
@@ -86,6 +89,13 @@ bool TForm1::startGame()
     // Only "Commencer": a running game is stopped with the button itself.
     return !m_engine.gameRunning() && clickButton("button1");
 }
+
+// "Mot du jour" when no game runs; its button is greyed during a game.
+bool TForm1::startDaily() { return clickButton("dailyButton"); }
+
+bool TForm1::toggleStatistics() { return m_onStatistics && m_onStatistics(); }
+
+bool TForm1::copyResult() { return m_onCopyResult && m_onCopyResult(); }
 
 bool TForm1::askToQuit() { return clickButton("GradBtn2"); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/session_host.h"
 
+#include "shell/daily_host.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "session/qt_settings_store.h"
@@ -18,6 +19,8 @@ SessionHost::SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings)
     form.setFirstActivationHandler([this] { m_session.FormActivate(); });
     form.setQuitHandler([this] { m_session.quitClicked(); });
     form.setCloseHandler([this] { close(); });
+    // The word of the day and the statistics panel.
+    m_daily = new DailyHost(form, m_session, this);
     // Logging out ends the application without closing its windows: save as a close does.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { close(); });
 }

@@ -11,6 +11,7 @@
 
 namespace peldo {
 
+class DailyHost;
 class TForm1;
 
 // Runs the start-up and close sequences of the main window: it answers the window's first activation,
@@ -22,6 +23,8 @@ public:
     Session& session() { return m_session; }
     // Full screen or framed, and where: read before the first show, written with the other settings.
     WindowPlacement& placement() { return m_placement; }
+    // "Mot du jour" and the statistics panel.
+    DailyHost& daily() { return *m_daily; }
 
 private:
     void close();
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     Session m_session;
     WindowPlacement m_placement;
+    DailyHost* m_daily = nullptr; // a child
 };
 
 // Attaches the session to the window, with the player's settings file unless a store is given.

@@ -34,6 +34,29 @@ void TileBitmap(const QRect& area, QPainter& canvas, const QImage& bitmap)
         canvas.drawImage(tile.topLeft(), bitmap, QRect(QPoint(0, 0), tile.size()));
 }
 
+QImage framedTexture(const QImage& tile, const QSize& size, int border)
+{
+    if (tile.isNull() || tile.width() <= 2 * border || tile.height() <= 2 * border || size.width() <= 2 * border ||
+        size.height() <= 2 * border)
+        return tile;
+    QImage framed(size, QImage::Format_RGB32);
+    QPainter painter(&framed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int tw = tile.width(), th = tile.height();
+    const int w = size.width(), h = size.height();
+    const int b = border;
+    // Columns and rows of the tile and of the picture: the border, the middle, the border.
+    const int fromX[] = {0, b, tw - b}, fromW[] = {b, tw - 2 * b, b};
+    const int fromY[] = {0, b, th - b}, fromH[] = {b, th - 2 * b, b};
+    const int toX[] = {0, b, w - b}, toW[] = {b, w - 2 * b, b};
+    const int toY[] = {0, b, h - b}, toH[] = {b, h - 2 * b, b};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            painter.drawImage(QRect(toX[column], toY[row], toW[column], toH[row]), tile,
+                              QRect(fromX[column], fromY[row], fromW[column], fromH[row]));
+    return framed;
+}
+
 TqvlPanel::TqvlPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);

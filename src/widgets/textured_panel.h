@@ -20,6 +20,11 @@ std::vector<QRect> tileRectangles(const QRect& area, const QSize& bitmap);
 // Tiles `bitmap` over `area` of a painter, never stretched.
 void TileBitmap(const QRect& area, QPainter& canvas, const QImage& bitmap);
 
+// A picture of `size` made from a framed `tile`: its corners (`border` pixels square) as they are, its edges
+// stretched along their length and its middle over the rest. A frame of even lines and a gradient in the middle
+// look the same at any size.
+QImage framedTexture(const QImage& tile, const QSize& size, int border);
+
 // A panel whose face is covered by a repeated picture, inside its 1-pixel raised bevel.
 class TqvlPanel : public QFrame {
 public:

@@ -139,9 +139,10 @@ class VirtualScreen:
         with open(self.settings_file(), "w", encoding="utf-8") as text:
             text.write("[QVLPELDO]\n" + "".join(f"{name}={value}\n" for name, value in values.items()))
 
-    def portable_game(self, game, dictionaries):
+    def portable_game(self, game, dictionaries, calendar=None):
         """A copy of `game` in a folder of its own with the files it needs beside it, as a portable game is
-        laid out: those of `game`'s folder, except the dictionaries given as {word length: (words, pool)}.
+        laid out: those of `game`'s folder, except the dictionaries given as {word length: (words, pool)}, and
+        with `calendar` (a list of words, day 1 first) as its calendar of words of the day.
         The player's lists go there too, the folder being writable. Gives the copy's path."""
         folder = os.path.join(self.scratch, "game")
         os.makedirs(folder)
@@ -152,6 +153,9 @@ class VirtualScreen:
         for length, (words, pool) in dictionaries.items():
             with open(os.path.join(folder, "ABCDEF"[length - 5] + ".frd"), "wb") as data:
                 data.write(generate.encode(words, shift, pool))
+        if calendar is not None:
+            with open(os.path.join(folder, "jour.frd"), "wb") as data:
+                data.write(b"".join(bytes((ord(c) + shift) % 256 for c in word) + b"\r\n" for word in calendar))
         shutil.copy(game, folder)  # a copy, not a link: the game looks beside the file it runs from
         return os.path.join(folder, os.path.basename(game))
 
@@ -265,6 +269,10 @@ class Game:
         if folder:
             os.makedirs(folder, exist_ok=True)
             self._run("import", "-window", "root", os.path.join(folder, name + ".png"))
+
+    def clipboard(self, selection="clipboard"):
+        """The text the game put on the X clipboard ("clipboard") or selection ("primary"), read with xclip."""
+        return self._run("xclip", "-o", "-selection", selection, check=False)
 
     def frame(self):
         """The whole screen as (width, height, RGB bytes)."""

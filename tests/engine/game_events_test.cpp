@@ -92,6 +92,33 @@ const std::vector<GameScript>& scripts()
          {"GameStarted players=one timed=0", "ScoresChanged score1=0 score2=0", "TurnPassed player=1",
           "GridStarted length=6 player=1 given=\"B     \"", "TimeLeft word=5",
           "RowSubmitted row=1 letters=\"B     \" time-ran-out", "RowRevealed row=1 letters=\"B     \" marks=NNNNNN"}},
+        {"word of the day found at the second try, every event carrying its number",
+         [](MatchRig& rig) {
+             rig.engine.startDaily(DailyGrid{14, "FLEURS"});
+             rig.propose(QStringLiteral("FLEUVE"));
+             rig.find();
+         },
+         {"GameStarted players=one timed=0 daily=14", "ScoresChanged score1=0 score2=0 daily=14",
+          "TurnPassed player=1 daily=14", "GridStarted length=6 player=1 given=\"F     \" daily=14",
+          "RowSubmitted row=1 letters=\"FLEUVE\" not-in-dictionary daily=14",
+          "RowRevealed row=1 letters=\"FLEUVE\" marks=NNNNNN daily=14",
+          "RowSubmitted row=2 letters=\"FLEURS\" accepted daily=14",
+          "RowRevealed row=2 letters=\"FLEURS\" marks=RRRRRR daily=14",
+          "GridEnded found=1 solution=FLEURS row=2 player=1 score=0 daily=14",
+          QStringLiteral("GameEnded won=1 text=\"Mot du jour n° 14 trouvé en 2 essais\" daily=14")}},
+        {"word of the day given up with Stopper: asked first, then lost",
+         [](MatchRig& rig) {
+             rig.engine.startDaily(DailyGrid{15, "ETOILE"});
+             rig.propose(QStringLiteral("ARBRES"));
+             rig.platform.answers = {false, true};
+             rig.engine.startOrStopClicked();
+             rig.engine.startOrStopClicked();
+         },
+         {"GameStarted players=one timed=0 daily=15", "ScoresChanged score1=0 score2=0 daily=15",
+          "TurnPassed player=1 daily=15", "GridStarted length=6 player=1 given=\"E     \" daily=15",
+          "RowSubmitted row=1 letters=\"ARBRES\" wrong-first-letter daily=15",
+          "RowRevealed row=1 letters=\"ARBRES\" marks=NNNNNN daily=15",
+          "GridEnded found=0 solution=ETOILE row=1 player=1 score=0 daily=15", "GameEnded won=0 text=\"\" daily=15"}},
     };
     return all;
 }

@@ -62,7 +62,8 @@ TEST(CommandLine, HelpTellsWhereTheFilesAre)
     EXPECT_TRUE(installed.contains(installedDataFolder(bin + QLatin1Char('/'))));
     EXPECT_TRUE(portable.contains(QStringLiteral("(jeu dans son propre dossier)")));
     EXPECT_TRUE(portable.contains(root.path() + QLatin1Char('/')));
-    for (const char* key : {"--help", "--version", "F1", "F2, Ctrl+N", "Ctrl+Q", "F11", "QVLPELDO.ini"})
+    for (const char* key : {"--help", "--version", "F1", "F2, Ctrl+N", "F3", "F4", "Ctrl+C", "Ctrl+Q", "F11",
+                            "QVLPELDO.ini", "jour.frd"})
         EXPECT_TRUE(installed.contains(QLatin1String(key))) << key;
     EXPECT_EQ(commandLineVersion(), QStringLiteral("QUILVANE PELDO 1.%1\n").arg(PELDO_RELEASE_NUMBER));
 }

@@ -74,6 +74,9 @@ TEST(FormLayout, ControlsSitWhereTheWindowWasDrawn)
         {"TpsGlobal", nullptr, {36, 84, 16, 320}},
         {"tps", nullptr, {955, 84, 17, 324}},
         {"button1", nullptr, {345, 578, 105, 40}},
+        {"dailyButton", nullptr, {230, 578, 105, 40}},
+        {"statsPanel", nullptr, {286, 90, 452, 380}},
+        {"showStatistics", "Panel3", {445, 245, 96, 25}},
         {"GradBtn1", nullptr, {451, 578, 105, 40}},
         {"GradBtn2", nullptr, {556, 578, 103, 40}},
         {"GradBtn9", nullptr, {373, 619, 104, 41}},
@@ -119,7 +122,8 @@ TEST(FormLayout, ButtonsCarryTheirCaptionsAndTheHandPointer)
     const std::pair<const char*, const char*> captions[] = {
         {"button1", "Commencer"}, {"GradBtn1", "Options de jeu"}, {"GradBtn2", "Quitter"},
         {"GradBtn9", "Voir Scores"}, {"GradBtn7", "Dictionnaire"}, {"GradBtn13", "Aide"},
-        {"GradBtn10", "Sup. ligne"}, {"GradBtn6", "Supprimer mot"}, {"GradBtn3", "Ok"}};
+        {"GradBtn10", "Sup. ligne"}, {"GradBtn6", "Supprimer mot"}, {"GradBtn3", "Ok"},
+        {"dailyButton", "Mot du jour"}, {"showStatistics", "Statistiques"}, {"statsCopy", "Copier le résultat"}};
     for (const auto& [name, caption] : captions) {
         auto* button = rig.get<GradientButton>(name);
         ASSERT_NE(button, nullptr) << name;
@@ -225,8 +229,8 @@ TEST(TabOrder, VisitsTheWindowsControlsAndOnlyShownPanels)
     FormRig rig;
     rig.form.setVisible(Ctl::qvlPanel1, false);
     EXPECT_EQ(tabRound(rig, "GradBtn1"),
-              (QStringList{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "button1",
-                           "GradBtn13"}));
+              (QStringList{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "dailyButton",
+                           "button1", "GradBtn13"}));
     // Panels join the round at their place: the message panel after the fields, the options first.
     rig.form.setVisible(Ctl::qvlPanel1, true);
     rig.form.setVisible(Ctl::Panel4, true);

@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         HelpFact{"quitKey", "Ctrl+Q : quitter le jeu"},
         HelpFact{"fullScreenKey", "F11 : plein écran ou fenêtre"},
         HelpFact{"escapeKey", "Echap : fermer le panneau du dessus, comme son bouton Ok"},
-        HelpFact{"screenKeyboard", "Clavier à l'écran : un clic sur une lettre la tape."}),
+        HelpFact{"screenKeyboard", "Clavier à l'écran : un clic sur une lettre la tape."},
+        HelpFact{"dailyKeys", "F3 : mot du jour ; F4 : statistiques ; Ctrl+C : copier le résultat"},
+        HelpFact{"dailyWord", "chaque jour un mot de 6 à 9 lettres, le même pour tous, en six essais"},
+        HelpFact{"dailyOnce", "Une fois joué, F3 montre son résultat jusqu'à minuit ; une grille arrêtée ou fermée compte comme perdue."},
+        HelpFact{"statistics", "STATISTIQUES (F4, ou Voir Scores) : le mot du jour et les grilles de 5 à 10 lettres de chaque joueur."},
+        HelpFact{"refusedRowsInTheResult", "un mot refusé donne une ligne toute bleue."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

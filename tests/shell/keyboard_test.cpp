@@ -181,8 +181,8 @@ TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
     view.show();
     view.activateWindow();
     QApplication::processEvents();
-    const QStringList round{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "button1",
-                            "GradBtn13"};
+    const QStringList round{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1",     "nom2",
+                            "S2",       "S1",       "dailyButton", "button1", "GradBtn13"};
     EXPECT_EQ(tabRound(form, "GradBtn1", true), round);
     const QStringList backwards = tabRound(form, "GradBtn1", false);
     QStringList expected{"GradBtn1"};

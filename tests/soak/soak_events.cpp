@@ -25,6 +25,8 @@ const Click kClicks[] = {
     {"Ok aide", &Engine::helpOkClicked, Ctl::Panel4},        {"Ok scores", &Engine::scoresOkClicked, Ctl::Panel3},
     {"Sup. ligne", &Engine::deleteResultClicked, Ctl::Panel3},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, Ctl::Panel2},
     {"Supprimer mot", &Engine::deleteAddedWordClicked, Ctl::Panel2},   {"Ok message", &Engine::messageOkClicked, Ctl::qvlPanel1},
+    // The word of the day, on one of the table's words (the window takes it from its calendar).
+    {"Mot du jour", nullptr, Ctl::Ecran},
 };
 constexpr int kClickCount = int(std::size(kClicks));
 
@@ -144,6 +146,12 @@ QStringList SoakGame::deliver(const SoakEvent& e)
             break;
         if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(Ctl::GradBtn1))
             break;
+        if (!click.handler) {
+            const QStringList& words = kWords[(e.value / 16) % std::size(kWords)];
+            if (c.isEnabled(Ctl::dailyButton))
+                engine.startDaily(DailyGrid{1 + e.value, words[(e.value / 128) % words.size()].toLatin1()});
+            break;
+        }
         // A player seldom stops a game: most games run until they are won, lost or out of time.
         if (click.handler == &Engine::startOrStopClicked && engine.gameRunning() && e.value % 20 != 0)
             break;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "session/statistics_view.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace peldo {
+
+class TForm1;
+
+// The statistics panel of the window (its controls come from the layout): shows a view, copies its result to
+// the clipboard, and reads as text to a screen reader.
+class StatisticsPanel : public QObject {
+public:
+    explicit StatisticsPanel(TForm1& form, QObject* parent = nullptr);
+
+    void show(const StatisticsView& view);
+    void hide();
+    bool isShown() const;
+    // The result to share on the clipboard (and the X11 selection), with a short confirmation; false when the
+    // panel is hidden or has no result.
+    bool copyResult();
+    const StatisticsView& view() const { return m_view; }
+
+private:
+    QWidget* part(const char* name) const;
+    void setCaption(const char* name, const QString& text);
+
+    TForm1& m_form;
+    StatisticsView m_view;
+    QTimer m_confirmation;
+};
+
+} // namespace peldo

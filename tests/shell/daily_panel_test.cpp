@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Mot du jour" and the statistics panel in the real window: F3 starts today's word, its end brings the panel,
+// Ctrl+C copies the result, F3 again shows the result instead of a grid.
+#include "doubles/fake_platform.h"
+#include "doubles/recording_sound_device.h"
+#include "doubles/session_rig.h"
+#include "session/qt_settings_store.h"
+#include "shell/daily_host.h"
+#include "shell/mainwindow.h"
+#include "shell/session_host.h"
+#include "support/qstring_printer.h"
+#include "widgets/shadow_label.h"
+#include "widgets/tries_chart.h"
+#include "words/dictionary_format.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+namespace peldo::testing {
+namespace {
+
+void press(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &up);
+}
+
+QString caption(TForm1& form, const char* name)
+{
+    return static_cast<ShadowLabel*>(form.control(QString::fromLatin1(name)))->text();
+}
+
+bool shown(TForm1& form, const char* name)
+{
+    return !form.control(QString::fromLatin1(name))->isHidden();
+}
+
+struct DailyRig : GameFolders {
+    DailyRig()
+    {
+        // The game folder's six-letter words are AAAAAA and BBBBBB; every day's word is BBBBBB.
+        QByteArray calendar;
+        for (int day = 0; day < 5; ++day)
+            calendar += QByteArray(6, char('B' + decalage)) + "\r\n";
+        writeGameFile(QStringLiteral("jour.frd"), calendar);
+        host = &attachSession(form, std::make_unique<QtSettingsStore>(data.filePath(QStringLiteral("QVLPELDO.ini"))));
+        host->daily().setToday([] { return QDate(2026, 12, 3); });
+        host->daily().setPanelDelay(0);
+        form.show();
+        form.activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (host->session().stage() == Session::Stage::Created && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    void playToTheEnd(const char* word)
+    {
+        for (const char* c = word; *c; ++c)
+            form.engine().FormKeyDown(*c);
+        for (int tick = 0; tick < 40 && form.isEnabled(Ctl::Timer1); ++tick)
+            form.engine().Timer1Timer();
+        QApplication::processEvents();
+    }
+
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    TForm1 form{sound, &platform};
+    SessionHost* host = nullptr;
+};
+
+TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
+{
+    DailyRig rig;
+    TForm1& form = rig.form;
+    ASSERT_EQ(rig.host->session().stage(), Session::Stage::Running);
+    press(form, Qt::Key_F3);
+    ASSERT_EQ(form.engine().daily().number, 3);
+    EXPECT_FALSE(form.isEnabled(Ctl::dailyButton));
+    // F3 during the game does nothing.
+    press(form, Qt::Key_F3);
+    EXPECT_EQ(form.engine().daily().number, 3);
+
+    rig.playToTheEnd("AAAAAA");
+    rig.playToTheEnd("BBBBBB");
+    EXPECT_FALSE(form.engine().gameRunning());
+    ASSERT_TRUE(shown(form, "statsPanel"));
+    EXPECT_EQ(caption(form, "statsTitle"), QStringLiteral("Mot du jour n° 3"));
+    EXPECT_EQ(caption(form, "statsWord"), QStringLiteral("BBBBBB — trouvé en 2 essais · prochain mot à minuit"));
+    EXPECT_EQ(caption(form, "statsPlayed"), QStringLiteral("1"));
+    EXPECT_EQ(caption(form, "statsPercent"), QStringLiteral("100"));
+    EXPECT_EQ(caption(form, "statsStreak"), QStringLiteral("1"));
+    auto* chart = static_cast<TriesChart*>(form.control(QStringLiteral("statsChart")));
+    EXPECT_EQ(chart->counts(), (std::vector<int>{0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(chart->highlighted(), 2);
+    const QImage bars = chart->grab().toImage();
+    EXPECT_EQ(bars.pixelColor(chart->barRect(1).topLeft() + QPoint(3, 3)), QColor(255, 0, 0));
+    EXPECT_EQ(bars.pixelColor(chart->barRect(0).topLeft() + QPoint(3, 3)), QColor(0, 0, 128));
+    // A screen reader reads the panel with the button that has the focus.
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("statsCopy"));
+    EXPECT_TRUE(form.focusWidget()->accessibleDescription().contains(QStringLiteral("Parties : 1. Trouvés : 100 %")));
+
+    QGuiApplication::clipboard()->clear();
+    press(form, Qt::Key_C, Qt::ControlModifier);
+    // The first row, of the wrong first letter, was refused.
+    const QString share = QStringLiteral("QUILVANE PELDO — Mot du jour n° 3 — 2/6\n🟦🟦🟦🟦🟦🟦\n🟥🟥🟥🟥🟥🟥");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), share.toStdString());
+    EXPECT_TRUE(shown(form, "statsCopied"));
+
+    press(form, Qt::Key_Escape);
+    EXPECT_FALSE(shown(form, "statsPanel"));
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("button1"));
+    // The word is played: F3 and the button show its result again, never a new grid.
+    press(form, Qt::Key_F3);
+    EXPECT_FALSE(form.engine().gameRunning());
+    EXPECT_TRUE(shown(form, "statsPanel"));
+    EXPECT_FALSE(shown(form, "statsCopied"));
+    EXPECT_EQ(caption(form, "statsWord"), QStringLiteral("BBBBBB — trouvé en 2 essais · prochain mot à minuit"));
+    // Ctrl+C with the panel closed is left to the focused control.
+    press(form, Qt::Key_F4);
+    EXPECT_FALSE(shown(form, "statsPanel"));
+    QGuiApplication::clipboard()->clear();
+    press(form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_TRUE(rig.platform.messages.isEmpty());
+}
+
+TEST(DailyPanel, OtherGridsAreReachedFromTheResultsPanelAndByTheArrows)
+{
+    DailyRig rig;
+    TForm1& form = rig.form;
+    // An ordinary grid of six letters, lost after six refused rows.
+    form.setChecked(Ctl::RadioButton9, true);
+    form.engine().startOrStopClicked();
+    const QByteArray secret = form.engine().etat().motcherche;
+    for (int row = 0; row < 6; ++row)
+        rig.playToTheEnd(secret == "AAAAAA" ? "BAAAAA" : "ABBBBB");
+    form.engine().startOrStopClicked();
+
+    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("GradBtn9")))->click();
+    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("showStatistics")))->click();
+    ASSERT_TRUE(shown(form, "statsPanel"));
+    EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 6 lettres · JOUEUR 1"));
+    EXPECT_EQ(caption(form, "statsPlayed"), QStringLiteral("1"));
+    EXPECT_EQ(caption(form, "statsPercent"), QStringLiteral("0"));
+    EXPECT_FALSE(form.control(QStringLiteral("statsCopy"))->isEnabled());
+    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("statsPrevious")))->click();
+    EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 5 lettres · JOUEUR 1"));
+    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("statsPrevious")))->click();
+    EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mot du jour"));
+    EXPECT_EQ(caption(form, "statsPlayed"), QStringLiteral("0"));
+    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("statsPrevious")))->click();
+    EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 10 lettres · JOUEUR 1"));
+    // A new game closes the panel.
+    form.engine().startOrStopClicked();
+    EXPECT_FALSE(shown(form, "statsPanel"));
+}
+
+} // namespace
+} // namespace peldo::testing
