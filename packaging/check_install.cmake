@@ -2,8 +2,10 @@
 # Installs the build into an empty DESTDIR under the prefix /usr and checks the tree a packager gets:
 # every file in its place and nothing else, the data files identical to the build's, each icon of the size
 # its folder says, and the launcher, the metainfo and the man page accepted by their validators.
-# Run by CTest as: cmake -D BUILD_DIR=.. -D DESTDIR=.. -D APP_ID=.. -D DATA_FILES=.. -D DESKTOP_FILE_VALIDATE=..
-#                        -D APPSTREAMCLI=.. -D GROFF=.. -P check_install.cmake
+# BIN_DIR and DATA_DIR are the executable's and the data's folders under the prefix, as configured (bin and
+# share/quilvane-peldo unless a packager moves them).
+# Run by CTest as: cmake -D BUILD_DIR=.. -D DESTDIR=.. -D APP_ID=.. -D BIN_DIR=.. -D DATA_DIR=.. -D DATA_FILES=..
+#                        -D DESKTOP_FILE_VALIDATE=.. -D APPSTREAMCLI=.. -D GROFF=.. -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(problems "")
@@ -34,7 +36,7 @@ set(usr ${DESTDIR}/usr)
 # The whole tree, file by file.
 set(doc share/doc/quilvane-peldo)
 set(expected
-    bin/quilvane-peldo
+    ${BIN_DIR}/quilvane-peldo
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
@@ -48,12 +50,12 @@ set(data_names "")
 foreach(data ${DATA_FILES})
     cmake_path(GET data FILENAME name)
     list(APPEND data_names ${name})
-    list(APPEND expected share/quilvane-peldo/${name})
+    list(APPEND expected ${DATA_DIR}/${name})
     file(SHA256 ${data} want)
-    if(EXISTS ${usr}/share/quilvane-peldo/${name})
-        file(SHA256 ${usr}/share/quilvane-peldo/${name} got)
+    if(EXISTS ${usr}/${DATA_DIR}/${name})
+        file(SHA256 ${usr}/${DATA_DIR}/${name} got)
         if(NOT got STREQUAL want)
-            problem("share/quilvane-peldo/${name} differs from ${data}")
+            problem("${DATA_DIR}/${name} differs from ${data}")
         endif()
     endif()
 endforeach()
@@ -113,10 +115,10 @@ endif()
 
 # The installed game finds its data from where it lies, without a display.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                        ${usr}/bin/quilvane-peldo --help
+                        ${usr}/${BIN_DIR}/quilvane-peldo --help
                 RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_VARIABLE help)
-if(rc OR NOT help MATCHES "\\(jeu installé\\)" OR NOT help MATCHES "${usr}/share/quilvane-peldo/\n")
-    problem("the installed game does not find its data in ${usr}/share/quilvane-peldo/ (exit ${rc}):\n${help}")
+if(rc OR NOT help MATCHES "\\(jeu installé\\)" OR NOT help MATCHES "${usr}/${DATA_DIR}/\n")
+    problem("the installed game does not find its data in ${usr}/${DATA_DIR}/ (exit ${rc}):\n${help}")
 endif()
 
 if(problems)
