@@ -18,7 +18,8 @@ esac
 tools/install-deps.sh tools/debian-packaging.txt
 profiles=()
 [[ " ${DEB_BUILD_OPTIONS-} " =~ [[:space:]]nocheck[[:space:]] ]] && profiles=(-Pnocheck)
-if ! dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null; then
+if ! unmet=$(dpkg-checkbuilddeps "${profiles[@]}" 2>&1); then
+    echo "Installing the build dependencies (${unmet##*: })"
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update -qq
