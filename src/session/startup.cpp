@@ -113,15 +113,4 @@ void Session::openStatistics()
         m_engine.platform().message(problem);
 }
 
-void Session::loadPlayerLists()
-{
-    m_folders = playerFolders();
-    const PlayerFolders& folders = m_folders;
-    m_playerFolder = folders.save;
-    for (PlayerList& list : m_lists) {
-        list.readFrom = listToRead(folders, QLatin1String(list.fileName));
-        list.status = loadListInto(m_engine.controls(), list.control, list.readFrom);
-    }
-}
-
 } // namespace peldo

@@ -24,6 +24,7 @@ TEST(SessionStartup, WithEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
     EXPECT_EQ(rig.settings.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
     EXPECT_EQ(rig.sound.cues(), std::vector<int>{kCueIntro});
     EXPECT_TRUE(rig.sound.waitedCues().empty());
+    WindowRig::showWaitingMessages();
     EXPECT_TRUE(rig.platform.messages.isEmpty());
     EXPECT_EQ(rig.platform.closes, 0);
     EXPECT_EQ(rig.session.stage(), Stage::Running);
