@@ -128,7 +128,8 @@ void Session::savePlayerLists(QStringList& problems)
         list.kept.take(m_engine.controls().items(list.control));
         // The window is closing: what other windows saved is not shown any more.
         const SaveResult result = saveList(list, false);
-        if (result.saved)
+        // A file that cannot be read, left as it is with nothing of this game lost, was told at start-up.
+        if (result.saved || (result.unreadable && !list.kept.hasChanges()))
             continue;
         problems.append(failureText(listPath(list), result) +
                         (result.unreadable ? QStringLiteral(" et les changements de cette partie n'y sont pas enregistrés.")

@@ -388,6 +388,8 @@ TEST_P(ByteOrderMarks, AreNeverWrittenIntoAnEntry)
     }
     rig.session.FormClose();
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), c.afterClose);
+    // Nothing was changed, so nothing more is said at the close.
+    EXPECT_EQ(rig.platform.messages.size(), refused ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
