@@ -6,6 +6,8 @@ namespace peldo {
 
 void Engine::dictionaryClicked()
 {
+    if (m_listKeeper && !m_controls.isVisible(Ctl::Panel2))
+        m_listKeeper->refresh(Ctl::ListBox2);
     int words = int(m_controls.items(Ctl::ListBox2).size());
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         words += m_etat.nbmots[std::size_t(length)];

@@ -6,11 +6,13 @@
 namespace peldo {
 
 // Keeps the player's lists on disk: told as soon as the added words (`ListBox2`) or the results (`ListBox3`)
-// change, so that a crash or a power cut loses nothing that was added, deleted or won.
+// change, so that a crash or a power cut loses nothing that was added, deleted or won; and asked, as a list's
+// panel opens, to show what other windows of the game saved meanwhile.
 class ListKeeper {
 public:
     virtual ~ListKeeper() = default;
     virtual void listChanged(Ctl list) = 0;
+    virtual void refresh(Ctl list) { static_cast<void>(list); }
 };
 
 } // namespace peldo

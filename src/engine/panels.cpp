@@ -19,7 +19,12 @@ void Engine::gameOptionsClicked()
 }
 
 void Engine::optionsOkClicked() { m_controls.setVisible(Ctl::Panel1, false); }
-void Engine::showScoresClicked() { toggle(m_controls, Ctl::Panel3); }
+void Engine::showScoresClicked()
+{
+    if (m_listKeeper && !m_controls.isVisible(Ctl::Panel3))
+        m_listKeeper->refresh(Ctl::ListBox3);
+    toggle(m_controls, Ctl::Panel3);
+}
 void Engine::scoresOkClicked() { m_controls.setVisible(Ctl::Panel3, false); }
 void Engine::helpClicked() { toggle(m_controls, Ctl::Panel4); }
 

@@ -2,7 +2,6 @@
 #include "session/player_files.h"
 
 #include "session/settings_store.h"
-#include "words/sorted_list.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -111,27 +110,6 @@ QString listToRead(const PlayerFolders& folders, const QString& fileName)
         }
     }
     return chosen.isEmpty() ? folders.save + fileName : chosen;
-}
-
-ListFileStatus loadListInto(Controls& controls, Ctl list, const QString& path)
-{
-    ListFileContent content = readListFile(path);
-    if (content.status != ListFileStatus::Read)
-        return content.status;
-    // The whole list in one go: sorted once, filled once.
-    controls.setItems(list, content.lines);
-    return ListFileStatus::Read;
-}
-
-bool saveList(const Controls& controls, Ctl list, const QString& path, QString* error)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("le dossier \"%1\" ne peut pas être créé").arg(folder);
-        return false;
-    }
-    return writeListFile(path, controls.items(list), error);
 }
 
 } // namespace peldo

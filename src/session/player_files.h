@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/controls.h"
 #include "words/app_folder.h"
-#include "words/list_file.h"
 
 #include <QString>
 
@@ -46,12 +44,5 @@ PlayerFolders playerFolders(); // for the running game, its folder tried for rea
 
 // The path of the copy of `fileName` to read; the one in `save` when there is none.
 QString listToRead(const PlayerFolders& folders, const QString& fileName);
-
-// Replaces a sorted list's whole content with the lines of its file, when the file could be read.
-// A missing or unreadable file leaves the list as it is.
-ListFileStatus loadListInto(Controls& controls, Ctl list, const QString& path);
-
-// Writes a list to its file, creating the folder if needed; on failure `error` says why.
-bool saveList(const Controls& controls, Ctl list, const QString& path, QString* error);
 
 } // namespace peldo

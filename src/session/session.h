@@ -3,10 +3,11 @@
 
 #include "engine/controls.h"
 #include "engine/list_keeper.h"
+#include "session/kept_list.h"
 #include "session/player_files.h"
 #include "session/statistics.h"
-#include "words/list_file.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,9 @@ inline constexpr char kQuitQuestion[] = "Etes vous sur de vouloir quiter le jeu 
 inline constexpr qint64 kMaxBackgroundBytes = 64 * 1024 * 1024;
 
 // The run from the first activation of the window to its close: settings, the needed files,
-// the player's two lists and where they live. Each list is saved as soon as it changes, and again at the close.
+// the player's two lists and where they live. The lists are kept as data here and shown by the window's list
+// boxes; each is saved as soon as it changes (merged with what other windows of the game saved), and again at
+// the close. A list that cannot be saved is told at once, once for each cause.
 class Session : private ListKeeper {
 public:
     enum class Stage {
@@ -61,17 +64,25 @@ private:
     struct PlayerList {
         Ctl control;
         const char* fileName;
-        ListFileStatus status = ListFileStatus::Missing;
-        QString readFrom{}; // the copy read at start-up
+        KeptList kept{};
+        QString told{}; // the cause of the save failure last told, until a save succeeds
     };
 
     void listChanged(Ctl list) override;
-    bool saveListNow(const PlayerList& list, QString* problem);
+    void refresh(Ctl list) override;
+    PlayerList& playerList(Ctl control);
+    QString listPath(const PlayerList& list) const;
+    void show(PlayerList& list);
+    SaveResult saveList(PlayerList& list, bool showChanges);
     bool readBackground(const QString& path);
     void loadPlayerLists();
     void openStatistics();
     void savePlayerLists(QStringList& problems);
     bool isNormalRun();
+    // Shown in one message box as soon as the routine running now has returned to the event loop: never inside
+    // a routine of the game, whose clocks would run on under the box.
+    void tell(const QString& text);
+    void showMessages();
 
     Engine& m_engine;
     SessionWindow& m_window;
@@ -83,6 +94,8 @@ private:
     PlayerFolders m_folders;
     PlayerList m_lists[2];
     Statistics m_statistics;
+    QStringList m_messages; // waiting to be shown
+    QObject m_messageTimer;  // what the wait for the event loop hangs on: gone with the session
 };
 
 } // namespace peldo

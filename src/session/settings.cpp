@@ -2,6 +2,7 @@
 #include "session/settings.h"
 
 #include "session/option_settings.h"
+#include "words/code_page.h"
 
 namespace peldo {
 
@@ -26,12 +27,14 @@ std::optional<QString> storedText(const SettingsStore& store, const char* name)
 namespace {
 
 // A stored name follows the rules of a typed one: upper case, at most kMaxNameLength characters, and no
-// control character (a line break in a name would split the result line that records it).
+// control character (a line break in a name would split the result line that records it). A character that the
+// results file cannot hold (one the field refuses when typed) shows as the "?" the file would hold: the
+// results line on screen is the one on disk.
 QString readName(const SettingsStore& store, const char* name, const char* fallback)
 {
     QString text = storedText(store, name).value_or(QLatin1String(fallback));
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return text.toUpper().left(kMaxNameLength);
+    return decodeCp1252(encodeCp1252(text.toUpper())).left(kMaxNameLength);
 }
 
 bool readSwitch(const SettingsStore& store, const char* name, bool fallback)

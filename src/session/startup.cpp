@@ -90,7 +90,8 @@ void Session::FormActivate()
     m_engine.joueson(kCueIntro, false);
 }
 
-// Keeps the bytes as read; they are decoded when the board is first cleared.
+// Decoded here, with the decoder's limits: a picture that cannot be decoded counts as missing, and the board
+// has its picture ready for the first grid.
 bool Session::readBackground(const QString& path)
 {
     QFile file(path);
@@ -99,8 +100,12 @@ bool Session::readBackground(const QString& path)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    m_engine.etat().imagefond.setData(std::move(bytes));
-    return true;
+    Background& background = m_engine.etat().imagefond;
+    background.setData(std::move(bytes));
+    if (!background.picture().isNull())
+        return true;
+    background.clear();
+    return false;
 }
 
 // Kept where the lists are, by the same rules; a file that cannot be read whole is told at once.
@@ -111,17 +116,6 @@ void Session::openStatistics()
     const QString problem = m_statistics.open(listToRead(folders, name), folders.save + name);
     if (!problem.isEmpty())
         m_engine.platform().message(problem);
-}
-
-void Session::loadPlayerLists()
-{
-    m_folders = playerFolders();
-    const PlayerFolders& folders = m_folders;
-    m_playerFolder = folders.save;
-    for (PlayerList& list : m_lists) {
-        list.readFrom = listToRead(folders, QLatin1String(list.fileName));
-        list.status = loadListInto(m_engine.controls(), list.control, list.readFrom);
-    }
 }
 
 } // namespace peldo

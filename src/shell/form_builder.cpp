@@ -14,6 +14,7 @@
 #include "widgets/time_bar.h"
 #include "widgets/tries_chart.h"
 #include "widgets/upper_edit.h"
+#include "words/code_page.h"
 #include "words/sorted_list.h"
 
 #include <QApplication>
@@ -132,7 +133,8 @@ QWidget* create(const Row& row, QWidget* parent)
         return new SpinField(spin.minimum, spin.maximum, spin.step, spin.value, parent);
     }
     case Kind::Edit: {
-        auto* edit = new UpperEdit(rowNamed(layout::edits(), row.name).maxTyped, parent);
+        // The names go into the results file: a character its code page cannot hold is refused when typed.
+        auto* edit = new UpperEdit(rowNamed(layout::edits(), row.name).maxTyped, parent, codePageHolds);
         edit->setUpperText(caption);
         edit->setReadOnly(row.flags & layout::kReadOnly);
         return edit;

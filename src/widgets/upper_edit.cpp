@@ -3,6 +3,8 @@
 
 #include <QValidator>
 
+#include <algorithm>
+
 namespace peldo {
 
 class UpperCaseValidator : public QValidator {
@@ -14,14 +16,19 @@ public:
         input = input.toUpper();
         // Only growth past the limit is refused: a longer text set by the program can still be shortened.
         const bool grows = input.size() > m_edit.m_shownLength;
-        return grows && input.size() > m_edit.m_maxTyped ? Invalid : Acceptable;
+        if (grows && input.size() > m_edit.m_maxTyped)
+            return Invalid;
+        if (m_edit.m_accepts && !std::all_of(input.cbegin(), input.cend(), m_edit.m_accepts))
+            return Invalid;
+        return Acceptable;
     }
 
 private:
     const UpperEdit& m_edit;
 };
 
-UpperEdit::UpperEdit(int maxTyped, QWidget* parent) : QLineEdit(parent), m_maxTyped(maxTyped)
+UpperEdit::UpperEdit(int maxTyped, QWidget* parent, CharacterFilter accepts)
+    : QLineEdit(parent), m_maxTyped(maxTyped), m_accepts(accepts)
 {
     auto* validator = new UpperCaseValidator(*this);
     validator->setParent(this);

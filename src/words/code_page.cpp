@@ -29,6 +29,11 @@ int toByte(char16_t unit)
 
 } // namespace
 
+bool codePageHolds(QChar c)
+{
+    return toByte(c.unicode()) >= 0;
+}
+
 QString decodeCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

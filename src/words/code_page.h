@@ -11,6 +11,9 @@ namespace peldo {
 // so any file reads and writes back unchanged.
 QString decodeCp1252(QByteArrayView bytes);
 
+// Whether the code page holds the character (half of a surrogate pair never is one).
+bool codePageHolds(QChar c);
+
 // Characters the code page cannot hold become "?" (visible, never a silent look-alike);
 // `replaced` tells how many were.
 QByteArray encodeCp1252(const QString& text, int* replaced = nullptr);

@@ -6,6 +6,7 @@
 #include "words/app_folder.h"
 #include "words/dictionary_format.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace peldo::testing {
@@ -56,9 +57,15 @@ QByteArray GameFolders::readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-SessionRig::SessionRig()
+WindowRig::WindowRig()
 {
     platform.onClose = [this] { session.FormClose(); };
+}
+
+void WindowRig::showWaitingMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 } // namespace peldo::testing

@@ -45,9 +45,13 @@ struct GameFolders {
     QTemporaryDir data;
 };
 
-// A session over the doubles, in its own game folders.
-struct SessionRig : GameFolders {
-    SessionRig();
+// A window over the doubles with its session, in whatever game and data folders are set: several of them
+// over one GameFolders are several windows of the game open on the same player.
+struct WindowRig {
+    WindowRig();
+
+    // Runs what waits in the event loop: the messages the session shows once the game's routine has returned.
+    static void showWaitingMessages();
 
     FakeControls controls;
     ClosingPlatform platform;
@@ -58,5 +62,8 @@ struct SessionRig : GameFolders {
     FakeSettingsStore settings;
     Session session{engine, window, settings};
 };
+
+// A session over the doubles, in its own game folders.
+struct SessionRig : GameFolders, WindowRig {};
 
 } // namespace peldo::testing

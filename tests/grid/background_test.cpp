@@ -1,38 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The background picture decoder against files that declare more than they hold.
 #include "grid/background.h"
+#include "support/plain_jpeg.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 
 #include <sys/resource.h>
 
 namespace peldo {
 namespace {
 
-// A small one-colour JPEG (progressive when asked) whose frame header is rewritten to declare width x height.
-QByteArray jpegDeclaring(int width, int height, bool progressive)
-{
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(picture);
-    const qsizetype frame = jpeg.indexOf(progressive ? "\xff\xc2" : "\xff\xc0");
-    if (frame < 0)
-        return {};
-    jpeg[frame + 5] = char(height >> 8);
-    jpeg[frame + 6] = char(height & 0xff);
-    jpeg[frame + 7] = char(width >> 8);
-    jpeg[frame + 8] = char(width & 0xff);
-    return jpeg;
-}
+using testing::jpegDeclaring;
 
 long peakResidentKilobytes()
 {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The executable as a script or a packager's smoke test meets it: --help and --version answer without any
-# display and exit 0; a wrong argument gets a short error and 2; a start whose needed files are missing names
-# them on the standard error and, once closed, ends with status 1.
+# display and exit 0; a wrong argument gets a short error and 2; a start whose needed files are missing (or
+# whose background picture cannot be decoded) names them on the standard error and, once closed, ends with
+# status 1.
 # Usage: tests/process/executable_check.sh <game executable>
 set -uo pipefail
 game=$(realpath "$1")
@@ -39,22 +40,39 @@ for wrong in --frob -x surplus; do
     grep -q -- "$wrong" "$err" && [ "$(wc -l <"$err")" -le 2 ] || fail "$wrong: error was: $(cat "$err")"
 done
 
+# start_and_close FOLDER: the copy of the game in FOLDER started until it says files are missing, then closed;
+# sets status
+start_and_close() {
+    # Emptied first: the message a previous start left there must not be taken for this one's.
+    : >"$err"
+    QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null "$1/$(basename "$game")" >"$out" 2>"$err" &
+    local pid=$!
+    for _ in $(seq 300); do
+        grep -q 'Il manque certains fichiers du programme' "$err" && break
+        sleep 0.1
+    done
+    # The message box waits for the player; a termination request closes the window as a click would.
+    kill -TERM "$pid"
+    wait "$pid"
+    status=$?
+}
+
 # A copy of the executable alone in a folder: no file beside it, no installed data folder above it.
 mkdir "$scratch/alone"
 cp "$game" "$scratch/alone/"
-QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null "$scratch/alone/$(basename "$game")" >"$out" 2>"$err" &
-pid=$!
-for _ in $(seq 300); do
-    grep -q 'Il manque certains fichiers du programme' "$err" && break
-    sleep 0.1
-done
-# The message box waits for the player; a termination request closes the window as a click would.
-kill -TERM "$pid"
-wait "$pid"
-status=$?
+start_and_close "$scratch/alone"
 [ "$status" = 1 ] || fail "start with the files missing: status $status, not 1"
 grep -q "dans $scratch/alone/ : G.frd, A.frd, B.frd, C.frd, D.frd, E.frd, F.frd" "$err" ||
     fail "start with the files missing: standard error was: $(cat "$err")"
+
+# A copy with its dictionary, and a background that is no picture the game can decode: as if it were missing.
+mkdir "$scratch/undecodable"
+cp "$game" "$(dirname "$game")"/[A-F].frd "$scratch/undecodable/"
+printf 'not a JPEG picture' >"$scratch/undecodable/G.frd"
+start_and_close "$scratch/undecodable"
+[ "$status" = 1 ] || fail "start with an undecodable G.frd: status $status, not 1"
+grep -q "dans $scratch/undecodable/ : G.frd\$" "$err" ||
+    fail "start with an undecodable G.frd: standard error was: $(cat "$err")"
 
 [ "$failures" = 0 ] && echo "executable_check: all checks passed"
 exit "$((failures > 0))"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
+#include "session/kept_list.h"
 #include "session/player_files.h"
 #include "support/broken_writes.h"
 #include "support/qstring_printer.h"
@@ -108,12 +109,13 @@ TEST(SessionClose, EveryEntryDeletedWritesAnEmptyFileAndTheNextRunStartsEmpty)
     ASSERT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
     EXPECT_EQ(QFileInfo(rig.gameFile(QStringLiteral("ajouts.frd"))).size(), 0);
 
-    FakeControls next;
-    EXPECT_EQ(loadListInto(next, Ctl::ListBox2, rig.gameFile(QStringLiteral("ajouts.frd"))), ListFileStatus::Read);
-    EXPECT_TRUE(next.items(Ctl::ListBox2).isEmpty());
+    WindowRig next;
+    next.session.FormActivate();
+    EXPECT_TRUE(next.controls.items(Ctl::ListBox2).isEmpty());
 }
 
-// A list file that is there but could not be read is left as it is, and the player is told so.
+// A list file that is there but could not be read is left as it is, and the player is told so, at start-up and
+// again at the close.
 TEST(SessionClose, ListFileThatCouldNotBeReadIsNeverOverwritten)
 {
     SessionRig rig;
@@ -124,15 +126,19 @@ TEST(SessionClose, ListFileThatCouldNotBeReadIsNeverOverwritten)
     huge.close();
 
     playABit(rig);
-    EXPECT_TRUE(rig.platform.messages.isEmpty()); // an optional file that cannot be read counts as absent
+    // Told as the game starts; the list starts empty.
+    WindowRig::showWaitingMessages();
+    ASSERT_EQ(rig.platform.messages.size(), 1);
+    EXPECT_TRUE(rig.platform.messages[0].contains(scores));
+    EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("16 Mo")));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{"Le 13/12/2001 JOUEUR 1"});
     rig.session.FormClose();
 
     EXPECT_EQ(QFileInfo(scores).size(), kMaxListFileBytes + 1);
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), crlfLines(addedWordsWithMaison()));
-    ASSERT_EQ(rig.platform.messages.size(), 1);
-    EXPECT_TRUE(rig.platform.messages[0].contains(scores));
-    EXPECT_FALSE(rig.platform.messages[0].contains(QStringLiteral("ajouts.frd")));
+    ASSERT_EQ(rig.platform.messages.size(), 2);
+    EXPECT_TRUE(rig.platform.messages[1].contains(scores));
+    EXPECT_FALSE(rig.platform.messages[1].contains(QStringLiteral("ajouts.frd")));
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
 }
 
@@ -238,12 +244,13 @@ TEST(PlayerFolder, SaveIntoAFolderThatCannotBeMadeFailsWithAReason)
     QFile plain(dir.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    FakeControls controls;
-    QString error;
-    EXPECT_FALSE(saveList(controls, Ctl::ListBox2, plain.fileName() + QStringLiteral("/data/ajouts.frd"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    KeptList blocked({plain.fileName() + QStringLiteral("/data/ajouts.frd"), layoutAddedWords()});
+    const SaveResult failed = blocked.save();
+    EXPECT_FALSE(failed.saved);
+    EXPECT_TRUE(failed.cause.contains(plain.fileName() + QStringLiteral("/data"))) << failed.cause.toStdString();
     // A folder still missing is made.
-    EXPECT_TRUE(saveList(controls, Ctl::ListBox2, dir.filePath(QStringLiteral("a/b/ajouts.frd")), &error));
+    KeptList list({dir.filePath(QStringLiteral("a/b/ajouts.frd")), layoutAddedWords()});
+    EXPECT_TRUE(list.save().saved);
     EXPECT_EQ(SessionRig::readFile(dir.filePath(QStringLiteral("a/b/ajouts.frd"))), crlfLines(layoutAddedWords()));
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/session_rig.h"
+#include "grid/background.h"
+#include "support/plain_jpeg.h"
 #include "sound/cues.h"
 #include "words/added_words.h"
 #include "support/qstring_printer.h"
@@ -24,6 +26,7 @@ TEST(SessionStartup, WithEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
     EXPECT_EQ(rig.settings.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
     EXPECT_EQ(rig.sound.cues(), std::vector<int>{kCueIntro});
     EXPECT_TRUE(rig.sound.waitedCues().empty());
+    WindowRig::showWaitingMessages();
     EXPECT_TRUE(rig.platform.messages.isEmpty());
     EXPECT_EQ(rig.platform.closes, 0);
     EXPECT_EQ(rig.session.stage(), Stage::Running);
@@ -58,6 +61,7 @@ struct MissingCase {
     const char* name;
     QStringList removed;   // deleted from the game folder
     QStringList asFolders; // replaced by a folder of the same name: present but unreadable
+    QByteArray (*background)() = nullptr; // what "G.frd" holds instead of a picture the game can show
 };
 
 class SessionMissingFiles : public ::testing::TestWithParam<MissingCase> {};
@@ -71,6 +75,8 @@ TEST_P(SessionMissingFiles, ShowOneMessageSaveTheSettingsAndEndTheProgram)
         QFile::remove(rig.gameFile(name));
         QDir(rig.game.path()).mkdir(name);
     }
+    if (GetParam().background)
+        rig.writeGameFile(QStringLiteral("G.frd"), GetParam().background());
     rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
     rig.settings.values[QStringLiteral("NOM1")] = QStringLiteral("paul");
 
@@ -99,7 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"backgroundAndADictionary", {"G.frd", "E.frd"}, {}},
                       MissingCase{"allSeven", {"A.frd", "B.frd", "C.frd", "D.frd", "E.frd", "F.frd", "G.frd"}, {}},
                       MissingCase{"unreadableDictionary", {}, {"C.frd"}},
-                      MissingCase{"unreadableBackground", {}, {"G.frd"}}),
+                      MissingCase{"unreadableBackground", {}, {"G.frd"}},
+                      // A background that cannot be decoded is as good as missing.
+                      MissingCase{"emptyBackground", {}, {}, [] { return QByteArray(); }},
+                      MissingCase{"cutBackground", {}, {}, [] { return SessionRig::backgroundJpeg().left(200); }},
+                      MissingCase{"backgroundThatIsNoPicture", {}, {}, [] { return QByteArray("GIF89a, or text"); }},
+                      MissingCase{"backgroundDeclaringTooWide", {}, {},
+                                  [] { return jpegDeclaring(kMaxBackgroundSide + 1, 16, false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lines of "ajouts.frd" replace the layout's words, each at its sorted place, and go back to the
@@ -142,37 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                        {"abri", "ARBRE", "bol", "TERRE"}},
         AddedWordsCase{"emptyFileGivesAnEmptyList", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A background that cannot be decoded shows at the first clear of the board, not at start-up; the lists
-// were read correctly, so the close saves them, whether it follows the message or comes first.
-class SessionBadBackground : public ::testing::TestWithParam<bool> {};
-
-TEST_P(SessionBadBackground, EndsAtTheFirstClearAndStillSavesTheLists)
-{
-    SessionRig rig;
-    rig.writeGameFile(QStringLiteral("G.frd"), SessionRig::backgroundJpeg().left(200));
-    rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
-    rig.session.FormActivate();
-    EXPECT_EQ(rig.session.stage(), Stage::Running);
-    EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_EQ(rig.sound.cues(), std::vector<int>{kCueIntro});
-    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("TERRE"));
-
-    if (GetParam()) {
-        rig.engine.Chargefond();
-        EXPECT_EQ(rig.platform.messages, QStringList{"manque le fichier G.frd"});
-    } else {
-        rig.session.FormClose();
-        EXPECT_TRUE(rig.platform.messages.isEmpty());
-    }
-    EXPECT_EQ(rig.session.stage(), Stage::Closed);
-    EXPECT_EQ(rig.settings.flushes, 1);
-    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "ARBRE\r\nTERRE\r\n");
-    EXPECT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, SessionBadBackground, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "atTheFirstClear" : "closedBefore"; });
 
 TEST(SessionStartup, ResultsFileFillsTheResultsList)
 {

@@ -2,6 +2,7 @@
 #include "doubles/fake_controls.h"
 #include "doubles/fake_settings_store.h"
 #include "session/settings.h"
+#include "words/code_page.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ TEST_P(SettingsRead, ShowsTheStoredValuesOrTheDefaults)
     EXPECT_EQ(controls.text(Ctl::Edit1), c.edit1);
     EXPECT_EQ(controls.text(Ctl::Edit2), c.edit2);
     EXPECT_EQ(controls.isChecked(Ctl::CheckBox4), c.sound);
+    // A name goes into the results file as it is shown.
+    for (const QString& name : {controls.text(Ctl::Edit1), controls.text(Ctl::Edit2)})
+        EXPECT_EQ(decodeCp1252(encodeCp1252(name)), name);
     // The three first, then the options.
     EXPECT_EQ(store.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
 }
@@ -70,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "ABCDEFGHIJKLMNO", kTwo, true},
         ReadCase{"accentedNameInUpperCase", QString::fromUtf8("émile"), kAbsent, kAbsent, QString::fromUtf8("ÉMILE"),
                  kTwo, true},
+        // Names hold what the results file can hold: what it cannot shows as the "?" the file will hold. The
+        // settings file reads a byte that is not UTF-8 as U+FFFD.
+        ReadCase{"euroAndOeAreKept", QString::fromUtf8("€ œuvre"), kAbsent, kAbsent, QString::fromUtf8("€ ŒUVRE"), kTwo,
+                 true},
+        ReadCase{"charactersTheResultsFileCannotHoldShowAsQuestionMarks", QString::fromUtf8("Ωmega µ 😀"),
+                 QString::fromUtf8("PAUL\uFFFD"), kAbsent, "?MEGA ? ?", "PAUL?", true},
         ReadCase{"nameCutAtItsFirstNul", QString::fromLatin1("PAUL\0XY", 7), kAbsent, kAbsent, "PAUL", kTwo, true},
         // A text split at its commas by the store is one name.
         ReadCase{"nameWithACommaIsOneName", kAbsent, QStringList{"ALICE", "bob"}, kAbsent, kOne, "ALICE, BOB", true},

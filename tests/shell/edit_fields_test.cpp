@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/spin_field.h"
 #include "widgets/upper_edit.h"
+#include "words/code_page.h"
 
 #include "support/qstring_printer.h"
 
@@ -54,6 +55,15 @@ TEST(UpperEdit, ProgramTextIsUpperCasedButNeverCutAndCanBeShortened)
     EXPECT_EQ(edit.text(), QStringLiteral("UNE PHRASE DE VINGT-CIN"));
     type(edit, QStringLiteral("q"));
     EXPECT_EQ(edit.text(), QStringLiteral("UNE PHRASE DE VINGT-CIN"));
+}
+
+// A name field given the results file's code page refuses, as typed, what the file cannot hold, once in upper
+// case ("µ" becomes a Greek capital).
+TEST(UpperEdit, RefusesTypedCharactersItsFilterRefuses)
+{
+    UpperEdit edit(15, nullptr, codePageHolds);
+    type(edit, QString::fromUtf8("œ€ωµé😀a"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("Œ€ÉA"));
 }
 
 struct SpinCase {

@@ -45,7 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"ABRICOT", "BATEAU", "CAROTTE", "DINDON"}},
                       SplitCase{"emptyFile", "", {}},
                       SplitCase{"accentsAreCodePage1252", "Le 13/12/2001 JOUEUR 2 \xe0 r\xe9" "alis\xe9\r\n",
-                                {QString::fromUtf8("Le 13/12/2001 JOUEUR 2 à réalisé")}}),
+                                {QString::fromUtf8("Le 13/12/2001 JOUEUR 2 à réalisé")}},
+                      // Byte-order marks: skipped, and the text after them read in the encoding they announce.
+                      SplitCase{"utf8MarkSkipped", "\xEF\xBB\xBF" "ARBRE\r\nTERRE\r\n", {"ARBRE", "TERRE"}},
+                      SplitCase{"utf8MarksSkippedAll", "\xEF\xBB\xBF\xEF\xBB\xBF" "ARBRE\r\n", {"ARBRE"}},
+                      SplitCase{"utf8AfterItsMarkReadAsUtf8", "\xEF\xBB\xBF" "Le 2 \xC3\xA0 r\xC3\xA9" "alis\xC3\xA9 \xE2\x82\xAC\r\n",
+                                {QString::fromUtf8("Le 2 à réalisé €")}},
+                      SplitCase{"notUtf8AfterTheMarkReadAsCodePage", "\xEF\xBB\xBF" "CAF\xC9\r\n",
+                                {QString::fromUtf8("CAFÉ")}},
+                      SplitCase{"utf8ThatTheCodePageCannotHoldKeptByteForByte", "\xEF\xBB\xBF\xCE\xA9\r\n",
+                                {QString::fromUtf8("Î©")}},
+                      SplitCase{"utf16LittleEndian", QByteArray("\xFF\xFE" "A\0R\0B\0R\0E\0\r\0\n\0\xC9\0T\0\xC9\0", 22),
+                                {"ARBRE", QString::fromUtf8("ÉTÉ")}},
+                      SplitCase{"utf16BigEndian", QByteArray("\xFE\xFF\0T\0E\0R\0R\0E\0\n\x20\xAC", 16),
+                                {"TERRE", QString::fromUtf8("€")}},
+                      SplitCase{"utf16WithACharacterTheCodePageCannotHoldIsRefused",
+                                QByteArray("\xFF\xFE" "A\0\r\0\n\0\xA9\x03", 10), {}},
+                      SplitCase{"utf16CutInAHalfCharacterIsRefused", QByteArray("\xFF\xFE" "A\0B", 5), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListFile, WritesEveryEntryWithCrLfAndReadsItBack)
@@ -128,6 +144,32 @@ TEST(ListFile, MissingUnreadableAndHugeFiles)
     ASSERT_TRUE(file.resize(kMaxListFileBytes + 1)); // sparse: no real disk use
     file.close();
     EXPECT_EQ(readListFile(huge).status, ListFileStatus::Unreadable);
+}
+
+// A file starting with a UTF-16 mark that the game could not write back as it reads it is left alone, and says why.
+TEST(ListFile, AUtf16FileTheCodePageCannotHoldIsUnreadable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ajouts.frd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xFF\xFE" "A\0\r\0\n\0\xA9\x03", 10));
+    file.close();
+    const ListFileContent content = readListFile(path);
+    EXPECT_EQ(content.status, ListFileStatus::Unreadable);
+    EXPECT_TRUE(content.problem.contains(QStringLiteral("UTF-16")));
+}
+
+// The entries kept in memory: at most so many, none longer than an entry may be; the rest is told, not kept.
+TEST(ListFile, KeepsAtMostSoManyEntriesOfAtMostSoManyCharacters)
+{
+    const QByteArray longLine(kMaxListEntryLength + 1, 'L');
+    const QByteArray longest(kMaxListEntryLength, 'M');
+    const KeptEntries kept = keptListEntries("A\r\n" + longLine + "\r\nB\r\n" + longest + "\r\nC\r\nD\r\n", 3);
+    EXPECT_EQ(kept.entries, (QStringList{"A", "B", QString::fromLatin1(longest)}));
+    EXPECT_FALSE(kept.complete);
+    EXPECT_TRUE(keptListEntries("A\r\nB\r\nC", 3).complete);
+    EXPECT_FALSE(keptListEntries("A\r\n" + longLine, 3).complete);
 }
 
 TEST(SortedList, IgnoresCaseAndKeepsDuplicates)
