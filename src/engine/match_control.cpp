@@ -126,6 +126,16 @@ void Engine::startOrStopClicked()
     init();
 }
 
+void Engine::closeLostTimedGame()
+{
+    // The clocks stopped with the time, and the listeners heard the result then. A solution still being
+    // revealed finishes on the board, and stays there until the next game.
+    m_timedGameLost = false;
+    m_controls.setEnabled(Ctl::GradBtn1, true);
+    setRunning(false);
+    m_controls.boardChanged();
+}
+
 void Engine::endGameWon(const QString& text)
 {
     alert(true, text);
@@ -208,6 +218,11 @@ void Engine::gagne()
     if (!e.solution)
         (e.joueur == 1 ? e.score1 : e.score2) += kPointsPerWord;
     tellGridEnded(!e.solution);
+    // The solution of a lost Super Partie finishing after its message ended the game: nothing follows it.
+    if (!gameRunning()) {
+        e.longueur = 0;
+        return;
+    }
     if (!e.solution) {
         tellScores();
         const int target = o.targetPoints;

@@ -292,5 +292,37 @@ TEST(Keyboard, F2AndCtrlNStartAGameOnlyWhenNoneRuns)
     }
 }
 
+// A Super Partie lost on time: its message's Escape ends the game, and F2 then starts the next one.
+TEST(Keyboard, EscapeOnTheLostSuperPartiesMessageEndsItAndF2StartsTheNext)
+{
+    FormRig rig;
+    Engine& engine = rig.form.engine();
+    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    WordTable& table = engine.etat().mots[6];
+    table.clear();
+    table.append("NAVIRE");
+    engine.etat().nbmots[6] = table.stored();
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    rig.form.setChecked(Ctl::RadioButton5, true);
+    engine.grise();
+    rig.form.setValue(Ctl::SpinEdit4, 1);
+    type(rig, Qt::Key_F2);
+    for (int second = 0; second < 60; ++second)
+        engine.horlogeTimer();
+    ASSERT_EQ(engine.phase(), GamePhase::TimeUp);
+    ASSERT_TRUE(rig.form.isVisible(Ctl::qvlPanel1));
+
+    type(rig, Qt::Key_Escape);
+    EXPECT_FALSE(rig.form.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(engine.phase(), GamePhase::NoGame);
+    EXPECT_EQ(rig.form.text(Ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_TRUE(rig.form.isEnabled(Ctl::GradBtn1));
+
+    type(rig, Qt::Key_F2);
+    EXPECT_EQ(engine.phase(), GamePhase::Typing);
+    type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+    EXPECT_EQ(engine.etat().saisie, QByteArray("N"));
+}
+
 } // namespace
 } // namespace peldo::testing
