@@ -116,6 +116,7 @@ private:
     bool askToQuit();
     bool toggleFullScreen();
     bool closeTopPanel();
+    bool coveringPanelOpen() const;
 
     void loadPictures();
     void connectHandlers();

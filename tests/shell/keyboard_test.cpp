@@ -70,6 +70,30 @@ TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
     EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("CAEOE"));
 }
 
+class KeysUnderAPanel : public ::testing::TestWithParam<Ctl> {};
+
+// Letters and Backspace typed while a panel covers the grid leave the entry row as it was; once it is closed
+// typing goes on.
+TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
+{
+    FormRig rig;
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    pretendGameRuns(rig);
+    type(rig, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    rig.form.setVisible(GetParam(), true);
+    rig.form.setFocus(Ctl::GradBtn9);
+    type(rig, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    type(rig, Qt::Key_Backspace);
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("A"));
+    rig.form.setVisible(GetParam(), false);
+    type(rig, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("AC"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, KeysUnderAPanel, ::testing::Values(Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4),
+                         [](const auto& info) { return std::string(controlName(info.param)); });
+
 struct ButtonKeyCase {
     const char* name;
     int key;
