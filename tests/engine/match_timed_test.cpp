@@ -115,8 +115,9 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
     for (int column = 1; column <= 6; ++column) {
         const QRgb pixel = rig.engine.board().image().pixel(67 * column + gauche - 10, 470);
         EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
+        const QPoint band = fillSeed(gauche, column, cutRow);
         if (c.lastWordBeingRevealed)
-            EXPECT_NE(rig.engine.board().colorAt(fillSeed(gauche, column, cutRow).x(), fillSeed(gauche, column, cutRow).y()), kWhite)
+            EXPECT_NE(rig.engine.board().colorAt(band.x(), band.y()), kWhite)
                 << "the band of the cut row's cell " << column;
     }
     EXPECT_EQ(rig.etat().longueur, 0);

@@ -127,7 +127,8 @@ TEST_P(StoredWindowPresses, AlternateBetweenFullScreenAndTheSameFramedWindow)
 {
     const StoredWindowCase& c = GetParam();
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect players = QRect(10, 20, kMinWindowWidth + 60, kMinWindowHeight + 20).translated(screen->geometry().topLeft());
+    const QRect players =
+        QRect(10, 20, kMinWindowWidth + 60, kMinWindowHeight + 20).translated(screen->geometry().topLeft());
     const QRect storedWindow = c.fenetre == StoredWindow::Players       ? players
                                : c.fenetre == StoredWindow::WholeScreen ? screen->geometry()
                                                                         : players.adjusted(0, 0, -100, -100);
