@@ -14,6 +14,7 @@
 #include "widgets/time_bar.h"
 #include "widgets/tries_chart.h"
 #include "widgets/upper_edit.h"
+#include "words/result_order.h"
 #include "words/sorted_list.h"
 
 #include <QApplication>
@@ -99,8 +100,9 @@ QPlainTextEdit* createHelpView(QWidget* parent)
     return view;
 }
 
-// The added words and the results keep the game's French order.
+// The added words keep the game's French order; the results show the newest first.
 constexpr EntryOrder kGameOrder{sortedInsertIndex, sortListEntries};
+constexpr EntryOrder kResultsOrder{resultInsertIndex, sortResultLines};
 
 QWidget* create(const Row& row, QWidget* parent)
 {
@@ -116,7 +118,9 @@ QWidget* create(const Row& row, QWidget* parent)
     case Kind::Button: return new GradientButton(caption, parent);
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::List: return new ListBox(nullptr, layout::kListItemHeight, parent);
-    case Kind::SortedList: return new ListBox(&kGameOrder, layout::kListItemHeight, parent);
+    case Kind::SortedList:
+        return new ListBox(qstrcmp(row.name, "ListBox3") == 0 ? &kResultsOrder : &kGameOrder,
+                           layout::kListItemHeight, parent);
     case Kind::Chart: return new TriesChart(parent);
     case Kind::RichText: {
         auto* view = createHelpView(parent);
