@@ -29,6 +29,8 @@ const std::vector<Row>& controls()
         {"RxLabel6", K::ShadowLabel, nullptr, 898, 48, 58, 15, "Grille :", F::Courier12, kSilver, kSystem, kHidden},
         {"RxGIFAnimator1", K::Animation, nullptr, 417, 0, 150, 41, "", F::Window, kSystem, kSystem, 0, "Cliquez pour afficher l'aide"},
         {"RxLabel4", K::ShadowLabel, nullptr, 898, 32, 58, 15, "", F::Courier12, kSilver},
+        // Why the last word was refused: under the grid, above the buttons; hidden until a word is refused.
+        {"refusalLine", K::ShadowLabel, nullptr, 40, 557, 944, 16, "", F::ArialBold12, kNavy, kSystem, kHidden | kFixedSize | kCentred},
 
         // The options panel.
         {"Panel1", K::Panel, nullptr, 250, 64, 487, 497, "", F::Window, kSystem, kYellow, kHidden},
