@@ -69,7 +69,7 @@ def play(screen, game_path):
     game.stop()
 
     lines = read_results(results).split("\r\n")
-    expected = [f"Le {day:%d/%m/%Y} JOUEUR 1 à realisé 100 points en 2 grilles" for day in {first_day, last_day}]
+    expected = [f"Le {day:%d/%m/%Y} JOUEUR 1 a réalisé 100 points en 2 grilles" for day in {first_day, last_day}]
     if len(lines) != 2 or lines[1] != "" or lines[0] not in expected:
         raise Failure(f"the results file holds {lines}, not one of {expected}")
     other = os.path.join(screen.env["XDG_DATA_HOME"], "QUILVANE", "scores.frd")

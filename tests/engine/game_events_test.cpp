@@ -42,7 +42,7 @@ const std::vector<GameScript>& scripts()
           "RowRevealed row=1 letters=\"BALLON\" marks=NNNNNN",
           "RowSubmitted row=2 letters=\"BATEAU\" accepted", "RowRevealed row=2 letters=\"BATEAU\" marks=RRRRRR",
           "GridEnded found=1 solution=BATEAU row=2 player=1 score=50", "ScoresChanged score1=50 score2=0",
-          QStringLiteral("GameEnded won=1 text=\"JOUEUR 1 à realisé 50 points en 1 grilles\"")}},
+          QStringLiteral("GameEnded won=1 text=\"JOUEUR 1 a réalisé 50 points en 1 grille\"")}},
         {"lost after six refused rows",
          [](MatchRig& rig) {
              rig.start(QStringLiteral("BATEAU"));

@@ -111,7 +111,7 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     EXPECT_TRUE(rig.running(Ctl::horloge));
 
     rig.find();
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, 2));
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3).size(), 2);
 }
 

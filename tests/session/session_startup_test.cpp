@@ -122,7 +122,7 @@ TEST_P(SessionAddedWords, FileLinesBecomeTheSortedListAndGoBackWithCrLf)
     rig.engine.dictionaryClicked();
     const int expected = int(GetParam().list.size()) + 6 * 2;
     EXPECT_EQ(rig.controls.text(Ctl::Label10),
-              QStringLiteral("Le dictionnaire contient actuellement: %1 mots").arg(expected));
+              QStringLiteral("Le dictionnaire contient actuellement : %1 mots").arg(expected));
 
     rig.session.FormClose();
     QByteArray written;
@@ -160,7 +160,7 @@ TEST_P(SessionBadBackground, EndsAtTheFirstClearAndStillSavesTheLists)
 
     if (GetParam()) {
         rig.engine.Chargefond();
-        EXPECT_EQ(rig.platform.messages, QStringList{"manque le fichier G.frd"});
+        EXPECT_EQ(rig.platform.messages, QStringList{"Il manque le fichier G.frd"});
     } else {
         rig.session.FormClose();
         EXPECT_TRUE(rig.platform.messages.isEmpty());

@@ -180,14 +180,14 @@ TEST(HelpText, HoldsTheThirtyFiveLinesOfRulesWithTheirTabsInAReadOnlyUnwrappedVi
     ASSERT_EQ(kRulesLineCount, 35);
     for (int empty : {3, 7, 11, 12, 14, 25, 28, 29, 34, 35})
         EXPECT_TRUE(lines[empty - 1].isEmpty()) << empty;
-    EXPECT_TRUE(lines[14].startsWith(QStringLiteral("- EN POINTS : \t* Mode 1 joueur  : ")));
+    EXPECT_TRUE(lines[14].startsWith(QStringLiteral("- EN POINTS : \t* Mode 1 joueur : ")));
     EXPECT_TRUE(lines[15].startsWith(QStringLiteral("\t\t\t               convenance")));
     EXPECT_EQ(lines[31], QStringLiteral("\t    CES OPTIONS SONT DISPONIBLES DANS TOUS LES MODES DE JEU."));
     EXPECT_TRUE(lines[4].endsWith(QStringLiteral("(il est possible "))); // trailing spaces belong to the text
     // The keyboard's lines follow the rules.
     const QString keyboard = lines.mid(kRulesLineCount).join(u'\n');
-    for (const char* shortcut : {"F1 :", "F2 ou Ctrl+N :", "Ctrl+Q :", "F11 :", "Echap :", "Tab et Maj+Tab :"})
-        EXPECT_TRUE(keyboard.contains(QLatin1String(shortcut))) << shortcut;
+    for (const char* shortcut : {"F1 :", "F2 ou Ctrl+N :", "Ctrl+Q :", "F11 :", "Échap :", "Tab et Maj+Tab :"})
+        EXPECT_TRUE(keyboard.contains(QString::fromUtf8(shortcut))) << shortcut;
 
     FormRig rig;
     auto* view = rig.get<QPlainTextEdit>("RichEdit1");
