@@ -133,8 +133,9 @@ const std::vector<Row>& controls()
         {"GradBtn2", K::Button, nullptr, 556, 578, 103, 40, "Quitter"},
         {"nom1", K::Edit, nullptr, 39, 665, 171, 21, "", F::Window, kRed, kBlack, kReadOnly},
         {"nom2", K::Edit, nullptr, 809, 671, 160, 21, "", F::Window, kRed, kBlack, kReadOnly},
-        {"S2", K::Edit, nullptr, 920, 495, 49, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 2"},
-        {"S1", K::Edit, nullptr, 35, 484, 49, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 1"},
+        // The scores: 58 wide rather than the 49 drawn for the desktop's narrower face, so "2000 PTS" shows whole.
+        {"S2", K::Edit, nullptr, 920, 495, 58, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 2"},
+        {"S1", K::Edit, nullptr, 35, 484, 58, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 1"},
         {"GradBtn7", K::Button, nullptr, 532, 619, 103, 41, "Dictionnaire"},
         {"GradBtn9", K::Button, nullptr, 373, 619, 104, 41, "Voir Scores"},
         {"button1", K::Button, nullptr, 345, 578, 105, 40, "Commencer"},

@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace peldo {
 namespace {
@@ -166,6 +169,31 @@ void applyColors(const Row& row, QWidget& widget)
         setColor(widget, holdsText(row.kind) ? QPalette::Base : QPalette::Window, row.background);
 }
 
+// The layout's boxes were drawn for the desktop's own fonts; the faces that stand in for them can need a little
+// more room. A box too small for its caption grows to the font's measure, down and right from the corner the
+// layout gives it.
+void fitToCaption(QWidget& widget)
+{
+    QSize needed;
+    if (auto* shadowed = dynamic_cast<ShadowLabel*>(&widget)) {
+        needed = shadowed->sizeHint();
+        if (shadowed->wordWrap())
+            needed.setWidth(0);
+    } else if (qobject_cast<QLabel*>(&widget)) {
+        needed = widget.sizeHint();
+    } else if (qobject_cast<QRadioButton*>(&widget) || qobject_cast<QCheckBox*>(&widget)) {
+        // The style's spacing around a button's caption need not show: its mark and its text must.
+        const bool radio = qobject_cast<QRadioButton*>(&widget);
+        const int mark = widget.style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight
+                                                           : QStyle::PM_IndicatorHeight,
+                                                     nullptr, &widget);
+        needed = QSize(widget.sizeHint().width(), std::max(mark, widget.fontMetrics().height()));
+    } else {
+        return;
+    }
+    widget.resize(widget.size().expandedTo(needed));
+}
+
 void applyTabOrder(const QHash<QString, QWidget*>& byName)
 {
     std::vector<QWidget*> round;
@@ -196,6 +224,7 @@ QHash<QString, QWidget*> buildLayout(QWidget& window)
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setFont(gameFont(row.font));
         widget->setGeometry(row.left, row.top, row.width, row.height);
+        fitToCaption(*widget);
         applyColors(row, *widget);
         if (row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));

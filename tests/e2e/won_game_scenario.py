@@ -18,7 +18,7 @@ FIVE_LETTERS = (["ECOLE", "PLAGE", "TABLE", "MONDE"], 1)
 OPTIONS = {"Joueurs": 1, "Partie": 1, "Points": 100, "Longueur": 5, "LimiteMot": 0, "MotsRares": 0,
            "DeuxLettres": 0, "Vitesse": 2}
 GRID = (340, 45, 340, 495)  # the seven rows of a five-letter grid
-SCORE = (35, 484, 49, 21)   # player 1's score
+SCORE = (35, 484, 58, 21)   # player 1's score
 
 
 def grid(game):
