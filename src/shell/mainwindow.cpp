@@ -132,7 +132,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     connectHandlers();
     m_screenKeyboard = std::make_unique<ScreenKeyboard>(
         m_engine, *static_cast<LetterKeyboard*>(control(QStringLiteral("letterKeys"))),
-        *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)));
+        *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)), [this] { return !coveringPanelOpen(); });
     m_refusalLine = std::make_unique<RefusalLine>(m_engine, *static_cast<ShadowLabel*>(control(QStringLiteral("refusalLine"))),
                                                   [this] { return isChecked(Ctl::CheckBox2); });
     m_announcedReading = m_engine.boardReading();

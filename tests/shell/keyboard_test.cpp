@@ -6,6 +6,7 @@
 
 #include "shell/full_screen_view.h"
 #include "support/plain_jpeg.h"
+#include "widgets/letter_keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -70,25 +71,41 @@ TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
     EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("CAEOE"));
 }
 
+// A game started with F2 over a six-letter table that holds NAVIRE alone.
+void startAGame(FormRig& rig)
+{
+    Engine& engine = rig.form.engine();
+    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    WordTable& table = engine.etat().mots[6];
+    table.clear();
+    table.append("NAVIRE");
+    engine.etat().nbmots[6] = table.stored();
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    type(rig, Qt::Key_F2);
+}
+
 class KeysUnderAPanel : public ::testing::TestWithParam<Ctl> {};
 
-// Letters and Backspace typed while a panel covers the grid leave the entry row as it was; once it is closed
-// typing goes on.
+// Letters and Backspace typed, or clicked on the letter keyboard, while a panel covers the grid leave the entry
+// row as it was; once it is closed typing goes on.
 TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
 {
     FormRig rig;
-    rig.form.setVisible(Ctl::qvlPanel1, false);
-    pretendGameRuns(rig);
-    type(rig, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    startAGame(rig);
+    auto* keys = rig.get<LetterKeyboard>("letterKeys");
+    type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
     rig.form.setVisible(GetParam(), true);
     rig.form.setFocus(Ctl::GradBtn9);
     type(rig, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
     type(rig, Qt::Key_Backspace);
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("A"));
+    keys->key(LetterKeyboard::kErase)->click();
+    keys->key('A')->click();
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("N"));
     rig.form.setVisible(GetParam(), false);
-    type(rig, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("AC"));
+    type(rig, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    keys->key('V')->click();
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("NAV"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, KeysUnderAPanel, ::testing::Values(Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4),
@@ -321,16 +338,10 @@ TEST(Keyboard, EscapeOnTheLostSuperPartiesMessageEndsItAndF2StartsTheNext)
 {
     FormRig rig;
     Engine& engine = rig.form.engine();
-    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-    WordTable& table = engine.etat().mots[6];
-    table.clear();
-    table.append("NAVIRE");
-    engine.etat().nbmots[6] = table.stored();
-    rig.form.setVisible(Ctl::qvlPanel1, false);
     rig.form.setChecked(Ctl::RadioButton5, true);
     engine.grise();
     rig.form.setValue(Ctl::SpinEdit4, 1);
-    type(rig, Qt::Key_F2);
+    startAGame(rig);
     for (int second = 0; second < 60; ++second)
         engine.horlogeTimer();
     ASSERT_EQ(engine.phase(), GamePhase::TimeUp);
