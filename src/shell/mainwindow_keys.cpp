@@ -23,9 +23,9 @@ constexpr PanelOk kPanelOks[] = {
     {"Panel4", "GradBtn12"},   {"Panel1", "GradBtn4"},
 };
 
-// The pop-up panels, which cover the grid's entry row: what is typed while one is open is not for the grid.
-// The message panel leaves the entry row in sight, and a game started over it is played as usual.
-constexpr const char* kCoveringPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4"};
+// The pop-up panels, which cover the grid: what is typed while one is open is not for the grid. The message
+// panel leaves the entry row in sight, and a game started over it is played as usual.
+constexpr const char* kCoveringPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4", "statsPanel"};
 
 bool pressesButtons(int key)
 {

@@ -84,7 +84,7 @@ void startAGame(FormRig& rig)
     type(rig, Qt::Key_F2);
 }
 
-class KeysUnderAPanel : public ::testing::TestWithParam<Ctl> {};
+class KeysUnderAPanel : public ::testing::TestWithParam<const char*> {};
 
 // Letters and Backspace typed, or clicked on the letter keyboard, while a panel covers the grid leave the entry
 // row as it was; once it is closed typing goes on.
@@ -94,7 +94,7 @@ TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
     startAGame(rig);
     auto* keys = rig.get<LetterKeyboard>("letterKeys");
     type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
-    rig.form.setVisible(GetParam(), true);
+    rig.get(GetParam())->setVisible(true);
     rig.form.setFocus(Ctl::GradBtn9);
     type(rig, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
@@ -102,14 +102,15 @@ TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
     keys->key(LetterKeyboard::kErase)->click();
     keys->key('A')->click();
     EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("N"));
-    rig.form.setVisible(GetParam(), false);
+    rig.get(GetParam())->setVisible(false);
     type(rig, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     keys->key('V')->click();
     EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("NAV"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, KeysUnderAPanel, ::testing::Values(Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4),
-                         [](const auto& info) { return std::string(controlName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Panels, KeysUnderAPanel,
+                         ::testing::Values("Panel1", "Panel2", "Panel3", "Panel4", "statsPanel"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct ButtonKeyCase {
     const char* name;
