@@ -53,6 +53,9 @@ void Engine::horlogeTimer()
     // The solution of the grid in play is revealed in the seventh row; with no grid in play there is none.
     if (e.longueur == 0)
         return;
+    // A cell the reveal was showing takes its final colour rather than staying white.
+    if (e.couleurprec != 0 && e.colonne >= 1 && e.colonne <= e.longueur)
+        finishShownCell();
     // Letters typed meanwhile leave the entry row first, as on a word's time-out: none is left to erase later.
     clearTypedLetters();
     e.ligne = kSolutionRow;

@@ -11,7 +11,7 @@ void Engine::dictionaryClicked()
     int words = int(m_controls.items(Ctl::ListBox2).size());
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         words += m_etat.nbmots[std::size_t(length)];
-    m_controls.setText(Ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement: ") +
+    m_controls.setText(Ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement : ") +
                                          QString::number(words) + QStringLiteral(" mots"));
     m_controls.setVisible(Ctl::Panel2, !m_controls.isVisible(Ctl::Panel2));
 }

@@ -43,7 +43,7 @@ enum class GamePhase {
     Typing,     // a grid takes letters
     Revealing,  // a row is being revealed; letters wait
     HeldBack,   // a game runs with no grid in play: the message panel holds the next grid until its "Ok"
-    TimeUp,     // a Super Partie was lost on time: its solution shows, no grid follows
+    TimeUp,     // a Super Partie was lost on time: its solution shows, no grid follows; "Ok" or "Stopper" ends it
 };
 
 // The game's routines. Everything reads and writes one EtatJeu and the window through Controls; the three
@@ -147,6 +147,10 @@ private:
     void tellScores();
     void tellTimeLeft(int seconds, bool wordClock);
     void tellRowRevealed(); // reveal.cpp
+    // reveal.cpp: the cell the last reveal tick showed takes its final colour: its letter box and white band.
+    void finishShownCell();
+    // match_control.cpp: "Ok" on the lost Super Partie's message ends the game.
+    void closeLostTimedGame();
     // messages.cpp: the game is over, with the result shown (empty: stopped by the player).
     void tellGameEnded(const QString& text, bool won);
     // match_control.cpp: the result is recorded and shown, and the game stops.

@@ -86,7 +86,7 @@ void Engine::ecrit(const QByteArray& submitted)
 
     const char first = letterAt(word, 1);
     if (!found && wordLike && options().addWordsDuringGame && first == letterAt(e.motcherche, 1) &&
-        m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez vous l'ajouter ?"))) {
+        m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez-vous l'ajouter ?"))) {
         m_controls.addItem(Ctl::ListBox2, text);
         listChanged(Ctl::ListBox2);
         found = true;

@@ -126,6 +126,16 @@ void Engine::startOrStopClicked()
     init();
 }
 
+void Engine::closeLostTimedGame()
+{
+    // The clocks stopped with the time, and the listeners heard the result then. A solution still being
+    // revealed finishes on the board, and stays there until the next game.
+    m_timedGameLost = false;
+    m_controls.setEnabled(Ctl::GradBtn1, true);
+    setRunning(false);
+    m_controls.boardChanged();
+}
+
 void Engine::endGameWon(const QString& text)
 {
     alert(true, text);
@@ -139,7 +149,7 @@ void Engine::changejoueur()
     m_etat.joueur = m_etat.joueur == 1 ? 2 : 1;
     const bool first = m_etat.joueur == 1;
     m_controls.setLeft(Ctl::RxLabel2, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
-    m_controls.setText(Ctl::RxLabel2, QStringLiteral("A ") + playerName(m_etat.joueur) + QStringLiteral(" de jouer"));
+    m_controls.setText(Ctl::RxLabel2, QStringLiteral("À ") + playerName(m_etat.joueur) + QStringLiteral(" de jouer"));
     m_controls.boardChanged();
     GameEvent turn{GameEventKind::TurnPassed};
     turn.player = m_etat.joueur;
@@ -208,14 +218,19 @@ void Engine::gagne()
     if (!e.solution)
         (e.joueur == 1 ? e.score1 : e.score2) += kPointsPerWord;
     tellGridEnded(!e.solution);
+    // The solution of a lost Super Partie finishing after its message ended the game: nothing follows it.
+    if (!gameRunning()) {
+        e.longueur = 0;
+        return;
+    }
     if (!e.solution) {
         tellScores();
         const int target = o.targetPoints;
         // Only the player who just scored can have reached the target: one win, one stop.
         if (o.points() && e.score1 >= target) {
-            endGameWon(pointsWonText(1, playerName(1), e.score1, e.numgrille));
+            endGameWon(pointsWonText(playerName(1), e.score1, e.numgrille));
         } else if (o.points() && e.score2 >= target) {
-            endGameWon(pointsWonText(2, playerName(2), e.score2, e.numgrille));
+            endGameWon(pointsWonText(playerName(2), e.score2, e.numgrille));
         }
     }
 

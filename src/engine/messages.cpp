@@ -26,9 +26,13 @@ void Engine::tellGameEnded(const QString& text, bool won)
 void Engine::messageOkClicked()
 {
     m_controls.setVisible(Ctl::qvlPanel1, false);
+    // The lost Super Partie's message was its last word.
+    if (phase() == GamePhase::TimeUp) {
+        closeLostTimedGame();
+        return;
+    }
     // A grid that ended while the message showed was held back; the running game gets it now.
-    // A lost Super Partie is over even though its button still reads "Stopper".
-    if (gameRunning() && m_etat.longueur == 0 && !m_timedGameLost)
+    if (gameRunning() && m_etat.longueur == 0)
         init();
 }
 

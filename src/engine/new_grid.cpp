@@ -17,7 +17,7 @@ void Engine::Chargefond()
 {
     const QImage& picture = m_etat.imagefond.picture();
     if (picture.isNull()) {
-        m_platform.message(QStringLiteral("manque le fichier G.frd"));
+        m_platform.message(QStringLiteral("Il manque le fichier G.frd"));
         m_platform.closeWindow();
         return;
     }

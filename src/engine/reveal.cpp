@@ -48,6 +48,19 @@ void Engine::tellRowRevealed()
     tell(revealed);
 }
 
+void Engine::finishShownCell()
+{
+    EtatJeu& e = m_etat;
+    const int c = e.colonne;
+    m_board.setBrushColor(e.couleurprec);
+    const char letter = letterAt(e.propose, c);
+    if (letter != '\0')
+        m_board.drawText(revealLetterPosition(e.gauche, c, e.ligne), QByteArrayView(&letter, 1));
+    m_board.floodFill(fillSeed(e.gauche, c, e.ligne), kWhite);
+    m_board.setBrushColor(e.couleurfond);
+    e.couleurprec = 0;
+}
+
 void Engine::Timer1Timer()
 {
     EtatJeu& e = m_etat;
@@ -59,17 +72,11 @@ void Engine::Timer1Timer()
         return;
     }
 
-    // A. Finish the cell shown by the previous tick: its letter box and white band take the final colour.
+    // A. Finish the cell shown by the previous tick.
     if (e.couleurprec != 0) {
         const int c = e.colonne;
-        m_board.setBrushColor(e.couleurprec);
         joueson(cueFor(e.couleurprec), false);
-        const char letter = letterAt(e.propose, c);
-        if (letter != '\0')
-            m_board.drawText(revealLetterPosition(e.gauche, c, e.ligne), QByteArrayView(&letter, 1));
-        m_board.floodFill(fillSeed(e.gauche, c, e.ligne), kWhite);
-        m_board.setBrushColor(e.couleurfond);
-        e.couleurprec = 0;
+        finishShownCell();
         if (e.solution && c == L) {
             m_controls.refreshBoard();
             joueson(kCueNotFound, true);

@@ -29,6 +29,8 @@ const std::vector<Row>& controls()
         {"RxLabel6", K::ShadowLabel, nullptr, 898, 48, 58, 15, "Grille :", F::Courier12, kSilver, kSystem, kHidden},
         {"RxGIFAnimator1", K::Animation, nullptr, 417, 0, 150, 41, "", F::Window, kSystem, kSystem, 0, "Cliquez pour afficher l'aide"},
         {"RxLabel4", K::ShadowLabel, nullptr, 898, 32, 58, 15, "", F::Courier12, kSilver},
+        // Why the last word was refused: under the grid, above the buttons; hidden until a word is refused.
+        {"refusalLine", K::ShadowLabel, nullptr, 40, 557, 944, 16, "", F::ArialBold12, kNavy, kSystem, kHidden | kFixedSize | kCentred},
 
         // The options panel.
         {"Panel1", K::Panel, nullptr, 250, 64, 487, 497, "", F::Window, kSystem, kYellow, kHidden},
@@ -131,8 +133,9 @@ const std::vector<Row>& controls()
         {"GradBtn2", K::Button, nullptr, 556, 578, 103, 40, "Quitter"},
         {"nom1", K::Edit, nullptr, 39, 665, 171, 21, "", F::Window, kRed, kBlack, kReadOnly},
         {"nom2", K::Edit, nullptr, 809, 671, 160, 21, "", F::Window, kRed, kBlack, kReadOnly},
-        {"S2", K::Edit, nullptr, 920, 495, 49, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 2"},
-        {"S1", K::Edit, nullptr, 35, 484, 49, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 1"},
+        // The scores: 58 wide rather than the 49 drawn for the desktop's narrower face, so "2000 PTS" shows whole.
+        {"S2", K::Edit, nullptr, 920, 495, 58, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 2"},
+        {"S1", K::Edit, nullptr, 35, 484, 58, 21, "0", F::WindowRegular, kRed, kBlack, kReadOnly, "Score joueur 1"},
         {"GradBtn7", K::Button, nullptr, 532, 619, 103, 41, "Dictionnaire"},
         {"GradBtn9", K::Button, nullptr, 373, 619, 104, 41, "Voir Scores"},
         {"button1", K::Button, nullptr, 345, 578, 105, 40, "Commencer"},

@@ -8,7 +8,7 @@ QString elapsedText(int seconds)
     QString text;
     if (seconds >= 60)
         text = QString::number(seconds / 60) + QStringLiteral(" mn ");
-    return text + QString::number(seconds % 60) + QStringLiteral(" sec ");
+    return text + QString::number(seconds % 60) + QStringLiteral(" sec");
 }
 
 QString timedWonText(int words, int elapsedSeconds, const QString& name)
@@ -24,12 +24,10 @@ QString timedLostText(int words, int minutes, const QString& name)
            QStringLiteral(" mn\r\n par ") + name;
 }
 
-QString pointsWonText(int player, const QString& name, int score, int grids)
+QString pointsWonText(const QString& name, int score, int grids)
 {
-    // Player 1's text has always lacked the accent; both are kept as players know them.
-    const QString made = player == 1 ? QStringLiteral(" à realisé ") : QStringLiteral(" à réalisé ");
-    return name + made + QString::number(score) + QStringLiteral(" points en ") + QString::number(grids) +
-           QStringLiteral(" grilles");
+    return name + QStringLiteral(" a réalisé ") + QString::number(score) + QStringLiteral(" points en ") +
+           QString::number(grids) + (grids > 1 ? QStringLiteral(" grilles") : QStringLiteral(" grille"));
 }
 
 } // namespace peldo

@@ -27,7 +27,7 @@ public:
 };
 
 inline constexpr char kMissingFilesMessage[] = "Il manque certains fichiers du programme";
-inline constexpr char kQuitQuestion[] = "Etes vous sur de vouloir quiter le jeu ?";
+inline constexpr char kQuitQuestion[] = "Êtes-vous sûr de vouloir quitter le jeu ?"; // UTF-8
 // Far above any real background picture; a larger "G.frd" counts as missing rather than filling memory.
 inline constexpr qint64 kMaxBackgroundBytes = 64 * 1024 * 1024;
 

@@ -9,7 +9,7 @@ namespace peldo {
 
 void Session::quitClicked()
 {
-    if (!m_engine.platform().confirm(QLatin1String(kQuitQuestion)))
+    if (!m_engine.platform().confirm(QString::fromUtf8(kQuitQuestion)))
         return;
     // The close writes the lists and the settings, as every close of a normal run does.
     m_engine.platform().closeWindow();

@@ -31,7 +31,10 @@ bool fits(const QRect& frame, const QList<QRect>& screens)
 {
     if (frame.width() < kMinWindowWidth || frame.height() < kMinWindowHeight)
         return false;
-    return std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) { return screen.contains(frame); });
+    // A whole screen is the full-screen window's geometry, which earlier versions could keep by mistake: a
+    // frame around it would run off the screen.
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QRect& screen) { return screen.contains(frame) && frame != screen; });
 }
 
 } // namespace

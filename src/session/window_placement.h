@@ -24,7 +24,7 @@ struct WindowPlacement {
 };
 
 // The stored placement. Full screen when nothing (or no whole number) is stored; a stored geometry that
-// is malformed, smaller than the smallest window or not wholly on one of `screens` counts as none.
+// is malformed, smaller than the smallest window, not wholly on one of `screens` or a whole screen counts as none.
 WindowPlacement readWindowPlacement(const SettingsStore& store, const QList<QRect>& screens);
 
 // Writes the choice, and the framed geometry when there is one (otherwise the stored one stays).

@@ -105,7 +105,7 @@ QString commandLineHelp()
                "  Ctrl+C           copie le résultat des statistiques affichées\n"
                "  Ctrl+Q           quitte le jeu, après confirmation\n"
                "  F11              plein écran ou fenêtre\n"
-               "  Echap            ferme le panneau du dessus, comme son bouton Ok\n"
+               "  Échap            ferme le panneau du dessus, comme son bouton Ok\n"
                "  é, è, ç...       comptent comme leur lettre simple (E, E, C...)\n"
                "\n") +
            filesSection();

@@ -15,6 +15,7 @@
 #include "widgets/tries_chart.h"
 #include "widgets/upper_edit.h"
 #include "words/code_page.h"
+#include "words/result_order.h"
 #include "words/sorted_list.h"
 
 #include <QApplication>
@@ -23,6 +24,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace peldo {
 namespace {
@@ -100,8 +104,9 @@ QPlainTextEdit* createHelpView(QWidget* parent)
     return view;
 }
 
-// The added words and the results keep the game's French order.
+// The added words keep the game's French order; the results show the newest first.
 constexpr EntryOrder kGameOrder{sortedInsertIndex, sortListEntries};
+constexpr EntryOrder kResultsOrder{resultInsertIndex, sortResultLines};
 
 QWidget* create(const Row& row, QWidget* parent)
 {
@@ -117,7 +122,9 @@ QWidget* create(const Row& row, QWidget* parent)
     case Kind::Button: return new GradientButton(caption, parent);
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::List: return new ListBox(nullptr, layout::kListItemHeight, parent);
-    case Kind::SortedList: return new ListBox(&kGameOrder, layout::kListItemHeight, parent);
+    case Kind::SortedList:
+        return new ListBox(qstrcmp(row.name, "ListBox3") == 0 ? &kResultsOrder : &kGameOrder,
+                           layout::kListItemHeight, parent);
     case Kind::Chart: return new TriesChart(parent);
     case Kind::RichText: {
         auto* view = createHelpView(parent);
@@ -164,6 +171,31 @@ void applyColors(const Row& row, QWidget& widget)
         setColor(widget, holdsText(row.kind) ? QPalette::Base : QPalette::Window, row.background);
 }
 
+// The layout's boxes were drawn for the desktop's own fonts; the faces that stand in for them can need a little
+// more room. A box too small for its caption grows to the font's measure, down and right from the corner the
+// layout gives it.
+void fitToCaption(QWidget& widget)
+{
+    QSize needed;
+    if (auto* shadowed = dynamic_cast<ShadowLabel*>(&widget)) {
+        needed = shadowed->sizeHint();
+        if (shadowed->wordWrap())
+            needed.setWidth(0);
+    } else if (qobject_cast<QLabel*>(&widget)) {
+        needed = widget.sizeHint();
+    } else if (qobject_cast<QRadioButton*>(&widget) || qobject_cast<QCheckBox*>(&widget)) {
+        // The style's spacing around a button's caption need not show: its mark and its text must.
+        const bool radio = qobject_cast<QRadioButton*>(&widget);
+        const int mark = widget.style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight
+                                                           : QStyle::PM_IndicatorHeight,
+                                                     nullptr, &widget);
+        needed = QSize(widget.sizeHint().width(), std::max(mark, widget.fontMetrics().height()));
+    } else {
+        return;
+    }
+    widget.resize(widget.size().expandedTo(needed));
+}
+
 void applyTabOrder(const QHash<QString, QWidget*>& byName)
 {
     std::vector<QWidget*> round;
@@ -194,6 +226,7 @@ QHash<QString, QWidget*> buildLayout(QWidget& window)
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setFont(gameFont(row.font));
         widget->setGeometry(row.left, row.top, row.width, row.height);
+        fitToCaption(*widget);
         applyColors(row, *widget);
         if (row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));

@@ -13,6 +13,7 @@
 #include "widgets/letter_keyboard.h"
 #include "widgets/picture_box.h"
 #include "shell/qt_platform.h"
+#include "shell/refusal_line.h"
 #include "widgets/shadow_label.h"
 #include "widgets/sorted_list_box.h"
 #include "widgets/textured_panel.h"
@@ -131,7 +132,9 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     connectHandlers();
     m_screenKeyboard = std::make_unique<ScreenKeyboard>(
         m_engine, *static_cast<LetterKeyboard*>(control(QStringLiteral("letterKeys"))),
-        *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)));
+        *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)), [this] { return !coveringPanelOpen(); });
+    m_refusalLine = std::make_unique<RefusalLine>(m_engine, *static_cast<ShadowLabel*>(control(QStringLiteral("refusalLine"))),
+                                                  [this] { return isChecked(Ctl::CheckBox2); });
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);

@@ -21,6 +21,7 @@ namespace peldo {
 class PictureBox;
 class KeyPreview;
 class ScreenKeyboard;
+class RefusalLine;
 
 // The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
 // buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's
@@ -116,6 +117,7 @@ private:
     bool askToQuit();
     bool toggleFullScreen();
     bool closeTopPanel();
+    bool coveringPanelOpen() const;
 
     void loadPictures();
     void connectHandlers();
@@ -140,6 +142,7 @@ private:
     QString m_announcedReading; // the board's reading when screen readers were last told
     KeyPreview* m_keyPreview = nullptr;
     std::unique_ptr<ScreenKeyboard> m_screenKeyboard; // hears the engine, so it goes before it
+    std::unique_ptr<RefusalLine> m_refusalLine; // hears the engine, so it goes before it
     bool m_activated = false;
     bool m_paused = false;
     QWidget* m_pauseCover = nullptr;

@@ -23,6 +23,10 @@ constexpr PanelOk kPanelOks[] = {
     {"Panel4", "GradBtn12"},   {"Panel1", "GradBtn4"},
 };
 
+// The pop-up panels, which cover the grid: what is typed while one is open is not for the grid. The message
+// panel leaves the entry row in sight, and a game started over it is played as usual.
+constexpr const char* kCoveringPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4", "statsPanel"};
+
 bool pressesButtons(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -68,8 +72,17 @@ bool TForm1::keyPressed(QKeyEvent& event)
     // open the results over the board.
     if (pressesButtons(key) && m_engine.gameRunning())
         return true;
-    for (const int code : virtualKeys(key, event.text()))
-        m_engine.FormKeyDown(code);
+    if (!coveringPanelOpen())
+        for (const int code : virtualKeys(key, event.text()))
+            m_engine.FormKeyDown(code);
+    return false;
+}
+
+bool TForm1::coveringPanelOpen() const
+{
+    for (const char* panel : kCoveringPanels)
+        if (control(QString::fromLatin1(panel))->isVisible())
+            return true;
     return false;
 }
 

@@ -22,11 +22,13 @@ LetterKeyboard::KeyState keyState(LetterState state)
 
 } // namespace
 
-ScreenKeyboard::ScreenKeyboard(Engine& engine, LetterKeyboard& keys, QAbstractButton& option)
+ScreenKeyboard::ScreenKeyboard(Engine& engine, LetterKeyboard& keys, QAbstractButton& option,
+                               std::function<bool()> takesKeys)
     : m_engine(engine), m_keys(keys)
 {
-    m_keys.setClickHandler([&engine](char key) {
-        engine.FormKeyDown(key == LetterKeyboard::kErase ? kKeyBackspace : int(key));
+    m_keys.setClickHandler([&engine, takesKeys = std::move(takesKeys)](char key) {
+        if (!takesKeys || takesKeys())
+            engine.FormKeyDown(key == LetterKeyboard::kErase ? kKeyBackspace : int(key));
     });
     m_keys.setVisible(option.isChecked());
     QObject::connect(&option, &QAbstractButton::toggled, &m_keys, &QWidget::setVisible);

@@ -3,6 +3,8 @@
 
 #include "engine/game_events.h"
 
+#include <functional>
+
 class QAbstractButton;
 
 namespace peldo {
@@ -15,7 +17,9 @@ class LetterKeyboard;
 // does; it is greyed outside a game, and shown only while its option is checked.
 class ScreenKeyboard : public GameListener {
 public:
-    ScreenKeyboard(Engine& engine, LetterKeyboard& keys, QAbstractButton& option);
+    // `takesKeys`, when given, says whether a click may type now (not while a panel covers the grid).
+    ScreenKeyboard(Engine& engine, LetterKeyboard& keys, QAbstractButton& option,
+                   std::function<bool()> takesKeys = nullptr);
     ~ScreenKeyboard() override;
     ScreenKeyboard(const ScreenKeyboard&) = delete;
     ScreenKeyboard& operator=(const ScreenKeyboard&) = delete;

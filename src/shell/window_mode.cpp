@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -28,10 +29,31 @@ QScreen* screenUnderMouse()
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+namespace {
+
+// Asks for a frame or none. A shown window keeps its native window: re-creating it (as setWindowFlag does)
+// would unmap and map it again, and a window manager still busy with the unmap then misses the full-screen
+// or normal state asked for next.
+void setFramed(QWidget& window, bool framed)
+{
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, !framed);
+    if (flags == window.windowFlags())
+        return;
+    if (QWindow* handle = window.windowHandle(); handle && window.isVisible()) {
+        window.overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window.setWindowFlags(flags);
+    }
+}
+
+} // namespace
+
 void showFullScreenOn(QWidget& window, QScreen* screen)
 {
     window.setMinimumSize(0, 0);
-    window.setWindowFlag(Qt::FramelessWindowHint, true);
+    setFramed(window, false);
     // Where no window manager applies the full-screen state, the geometry still covers the screen.
     window.setGeometry(screen->geometry());
     window.showFullScreen();
@@ -42,7 +64,7 @@ namespace {
 
 void showFramed(QWidget& window, QScreen* screen, const QRect& framed)
 {
-    window.setWindowFlag(Qt::FramelessWindowHint, false);
+    setFramed(window, true);
     window.setMinimumSize(kMinWindowWidth, kMinWindowHeight);
     window.showNormal();
     window.setGeometry(framed.isNull() ? framedGeometry(screen->availableGeometry()) : framed);
@@ -77,7 +99,10 @@ WindowPlacement currentPlacement(const QWidget& window, const WindowPlacement& k
 {
     WindowPlacement placement = kept;
     placement.fullScreen = window.isFullScreen();
-    if (!placement.fullScreen && window.isVisible())
+    // A window as large as its whole screen is the full-screen one on its way there or back, never a framed
+    // window of the player's: the player's geometry stays.
+    const bool wholeScreen = window.screen() && window.geometry() == window.screen()->geometry();
+    if (!placement.fullScreen && window.isVisible() && !wholeScreen)
         placement.framed = window.geometry();
     return placement;
 }

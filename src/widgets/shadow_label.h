@@ -17,8 +17,10 @@ public:
 
     void setTextColor(const QColor& color);
     void setShadow(const QColor& color, int size);
+    int shadowSize() const { return m_shadowSize; }
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
+    bool wordWrap() const { return m_wordWrap; }
     void setFixedCaptionSize(bool fixed) { m_autoSize = !fixed; }
 
     QSize sizeHint() const override;

@@ -3,6 +3,7 @@
 
 #include "layout/layout_tables.h"
 #include "words/added_words.h"
+#include "words/result_order.h"
 #include "words/sorted_list.h"
 
 #include <cstring>
@@ -77,7 +78,9 @@ int FakeControls::value(Ctl c) const
 void FakeControls::addItem(Ctl c, const QString& item)
 {
     QStringList& list = m_items[c];
-    if (c == Ctl::ListBox2 || c == Ctl::ListBox3)
+    if (c == Ctl::ListBox3)
+        list.insert(resultInsertIndex(list, item), item);
+    else if (c == Ctl::ListBox2)
         list.insert(sortedInsertIndex(list, item), item);
     else
         list.append(item);
@@ -86,7 +89,9 @@ void FakeControls::addItem(Ctl c, const QString& item)
 void FakeControls::setItems(Ctl c, const QStringList& items)
 {
     QStringList list = items;
-    if (c == Ctl::ListBox2 || c == Ctl::ListBox3)
+    if (c == Ctl::ListBox3)
+        sortResultLines(list);
+    else if (c == Ctl::ListBox2)
         sortListEntries(list);
     m_items[c] = list;
 }

@@ -91,8 +91,12 @@ def crop(frame, x, y, w, h):
 
 
 class VirtualScreen:
-    def __init__(self, width=WIDTH, height=HEIGHT):
+    def __init__(self, width=WIDTH, height=HEIGHT, window_manager=False):
+        """`window_manager`: openbox manages the screen, framing windows and applying their full-screen state,
+        as on a player's desktop; without one the X server places windows where they ask and draws no frame."""
         self.size = (width, height)
+        self.window_manager = window_manager
+        self.manager = None
 
     def __enter__(self):
         faulthandler.dump_traceback_later(SCENARIO_TIMEOUT, exit=True)
@@ -118,13 +122,27 @@ class VirtualScreen:
         # spare key to é for the time of the press only, and a busy game that reads the key map after the press
         # finds nothing there.
         run_tool(self.env, "setxkbmap", "-layout", "fr")
+        if self.window_manager:
+            self._start_window_manager()
         return self
+
+    def _start_window_manager(self):
+        # Its cache and session files go to the scratch folder, never to the user's.
+        env = dict(self.env, HOME=self.scratch, XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
+        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        # A running manager names itself on the root window.
+        wait_until("the window manager", lambda: "window id" in run_tool(
+            self.env, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).decode())
 
     def __exit__(self, *_):
         for game in self.games:  # those a failed step left running
             if game.process.poll() is None:
                 game.process.kill()
                 game.process.wait()
+        if self.manager:
+            self.manager.terminate()
+            self.manager.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.scratch, ignore_errors=True)
@@ -226,8 +244,8 @@ class Game:
         return found[0] if len(found) == 1 else None
 
     def window(self):
-        """The game's shown window as (x, y, width, height) on the screen, from the X server itself (there is no
-        window manager to ask); None while none is shown."""
+        """The game's shown window as (x, y, width, height) on the screen, from the X server itself: its inside,
+        without the frame a window manager puts around it; None while none is shown."""
         window = self._window_id()
         if window is None:
             return None
@@ -245,6 +263,22 @@ class Game:
             return True
         flags, _, decorations = (int(field, 16) for field in hints.split("=", 1)[1].split(",")[:3])
         return not flags & 2 or decorations != 0
+
+    def managed_state(self):
+        """Under a window manager: whether it shows the window full screen, and the widths of the frame it draws
+        around it (left, right, top, bottom), as it tells them on the window."""
+        window = self._window_id()
+        state = self._run("xprop", "-id", window, "_NET_WM_STATE", check=False)
+        extents = self._run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)
+        # "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 1"; none told yet is no frame.
+        frame = tuple(int(n) for n in extents.split("=", 1)[1].split(",")) if "=" in extents else (0, 0, 0, 0)
+        return "_NET_WM_STATE_FULLSCREEN" in state, frame
+
+    def focused(self):
+        """Whether the keyboard's focus is on the game's window (a window manager gives it a moment after the
+        window shows; keys sent before then are lost)."""
+        window = self._window_id()
+        return window is not None and self._run("xdotool", "getwindowfocus", check=False).strip() == window
 
     def title(self):
         """The title the window gives a window manager for its title bar (its UTF-8 name)."""

@@ -9,10 +9,15 @@ kept at the close, and a restart opens in the kept mode.
 The virtual screen has no window manager, so no frame is drawn: the window's geometry is read from the X
 server, and whether it wants a frame (and the title it gives its title bar) from what it tells a window manager.
 
-Usage: window_mode_scenario.py GAME_EXECUTABLE"""
+With --window-manager the same screen has one (openbox), as a player's desktop does: the window is framed
+and made full screen by it. A first run leaves a framed window of the player's own size, then full screen;
+the next run starts full screen, and F11 pressed four times gives the player's framed window, full screen, the
+same framed window and full screen again, each drawn whole on the screen; the player's size is what is kept.
+
+Usage: window_mode_scenario.py GAME_EXECUTABLE [--window-manager]"""
 import sys
 
-from harness import HEIGHT, START_RED, START_RED_AT, WIDTH, Failure, VirtualScreen, crop
+from harness import HEIGHT, START_RED, START_RED_AT, WIDTH, Failure, VirtualScreen, crop, holds_for
 
 BLACK = (0, 0, 0)
 FULL = (0, 0, WIDTH, HEIGHT)
@@ -23,8 +28,10 @@ NARROWER = (700, 560)                   # wider than tall by less than 4:3: bars
 
 
 def drawn_at(game, geometry):
-    """Whether the window is shown at `geometry` with the layout drawn in it."""
-    return game.window() == geometry and game.pixel(*game.on_screen(*START_RED_AT, geometry)) == START_RED
+    """Whether the window is shown at `geometry` with the layout drawn in it (scaled to a size of the player's,
+    the flat red may blend a little)."""
+    pixel = game.pixel(*game.on_screen(*START_RED_AT, geometry))
+    return game.window() == geometry and all(abs(a - b) <= 6 for a, b in zip(pixel, START_RED))
 
 
 def wait_full_screen(game, what):
@@ -127,11 +134,86 @@ def restarts(screen, game_path, framed):
     game.stop()
 
 
+# ---- under a window manager ----
+
+PLAYERS_SIZE = (760, 600)  # a size of the player's own, not the one the game picks
+
+
+def settled(game, what, probe):
+    """Waits for `probe`, then for it to hold a second: a state the window manager takes back is no state."""
+    found = game.wait_until(what, probe)
+    if not holds_for(probe, 1.0):
+        raise Failure(f"{what}: seen, then lost")
+    return found
+
+
+def wait_managed_full_screen(game, what):
+    def full():
+        return drawn_at(game, FULL) and game.managed_state() == (True, (0, 0, 0, 0)) and game.focused()
+
+    settled(game, what, full)
+
+
+def wait_managed_framed(game, what, kept=None):
+    """Waits for a framed window, at `kept` when given, wholly on the screen with its frame; gives its geometry."""
+
+    def framed():
+        window = game.window()
+        if not window or window == FULL or not drawn_at(game, window):
+            return None
+        full_screen, (left, right, top, bottom) = game.managed_state()
+        x, y, width, height = window
+        whole = x - left >= 0 and y - top >= 0 and x + width + right <= WIDTH and y + height + bottom <= HEIGHT
+        return not full_screen and top > 0 and whole and (not kept or window == kept) and game.focused() and window
+
+    return settled(game, what, framed)
+
+
+def leaves_a_framed_window_of_the_players_size(screen, game_path):
+    """A first run: F11 to the framed window, resized by the player, F11 to full screen, closed. Gives where the
+    player's window showed."""
+    game = screen.start_drawn(game_path)
+    wait_managed_full_screen(game, "the first run full screen")
+    game.key("F11")
+    wait_managed_framed(game, "F11: a framed window")
+    game.resize(*PLAYERS_SIZE)
+    players = wait_managed_framed(game, "the framed window at the player's size")
+    if players[2:] != PLAYERS_SIZE:
+        raise Failure(f"the window manager made the window {players}, not {PLAYERS_SIZE}")
+    game.key("F11")
+    wait_managed_full_screen(game, "F11 again: full screen")
+    game.stop()
+    return players
+
+
+def presses_f11_four_times(screen, game_path, players):
+    """The run after: full screen, then four presses; the kept framed window is still the player's."""
+    game = screen.start_drawn(game_path)
+    wait_managed_full_screen(game, "the second run full screen")
+    for press in range(1, 5):
+        game.key("F11")
+        if press % 2:
+            wait_managed_framed(game, f"F11 press {press}: the player's framed window", kept=players)
+        else:
+            wait_managed_full_screen(game, f"F11 press {press}: full screen")
+        game.shot(f"window-manager-press-{press}")
+    game.stop()
+    mode, window = stored_mode(screen)
+    size = tuple(int(n) for n in window.split(",")[2:]) if window.count(",") == 3 else None
+    if mode != "1" or size != PLAYERS_SIZE:
+        raise Failure(f"kept {mode, window}: not full screen with the player's framed size {PLAYERS_SIZE}")
+
+
 def main():
-    with VirtualScreen() as screen:
+    window_manager = "--window-manager" in sys.argv[2:]
+    with VirtualScreen(window_manager=window_manager) as screen:
         try:
-            framed = there_and_back(screen, sys.argv[1])
-            restarts(screen, sys.argv[1], framed)
+            if window_manager:
+                players = leaves_a_framed_window_of_the_players_size(screen, sys.argv[1])
+                presses_f11_four_times(screen, sys.argv[1], players)
+            else:
+                framed = there_and_back(screen, sys.argv[1])
+                restarts(screen, sys.argv[1], framed)
         except Failure as failure:
             sys.exit(f"FAIL: {failure}")
     print("ok")

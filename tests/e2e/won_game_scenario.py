@@ -18,7 +18,7 @@ FIVE_LETTERS = (["ECOLE", "PLAGE", "TABLE", "MONDE"], 1)
 OPTIONS = {"Joueurs": 1, "Partie": 1, "Points": 100, "Longueur": 5, "LimiteMot": 0, "MotsRares": 0,
            "DeuxLettres": 0, "Vitesse": 2}
 GRID = (340, 45, 340, 495)  # the seven rows of a five-letter grid
-SCORE = (35, 484, 49, 21)   # player 1's score
+SCORE = (35, 484, 58, 21)   # player 1's score
 
 
 def grid(game):
@@ -69,7 +69,7 @@ def play(screen, game_path):
     game.stop()
 
     lines = read_results(results).split("\r\n")
-    expected = [f"Le {day:%d/%m/%Y} JOUEUR 1 à realisé 100 points en 2 grilles" for day in {first_day, last_day}]
+    expected = [f"Le {day:%d/%m/%Y} JOUEUR 1 a réalisé 100 points en 2 grilles" for day in {first_day, last_day}]
     if len(lines) != 2 or lines[1] != "" or lines[0] not in expected:
         raise Failure(f"the results file holds {lines}, not one of {expected}")
     other = os.path.join(screen.env["XDG_DATA_HOME"], "QUILVANE", "scores.frd")

@@ -43,7 +43,7 @@ TEST_P(ReadBoardTest, TellsTheRowsTheKnownLettersAndTheTyping)
     grid.revealing = c.revealing;
     grid.outcome = c.outcome;
     const GridRecord none;
-    EXPECT_EQ(readBoard({etat, grid, none, true, QStringLiteral("A JOUEUR 1 de jouer")}),
+    EXPECT_EQ(readBoard({etat, grid, none, true, QStringLiteral("À JOUEUR 1 de jouer")}),
               QString::fromUtf8(c.expected));
 }
 
@@ -53,39 +53,39 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ReadBoardTest,
     ::testing::Values(
         ReadingCase{"freshGrid", {}, false, GridOutcome::Playing, "",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1, lettres connues : T, vide, vide, T, vide. "
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1, lettres connues : T, vide, vide, T, vide. "
                     "Aucune lettre tapée."},
         ReadingCase{"rightMisplacedAbsent",
                     {{1, "TRAIT", {R::RightPlace, R::Misplaced, R::Misplaced, R::Absent, R::Misplaced}, false}},
                     false, GridOutcome::Playing, "TA",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TRAIT : T bien placé, R mal placé, "
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TRAIT : T bien placé, R mal placé, "
                     "A mal placé, I absent, T mal placé. Ligne 2, lettres connues : T, vide, vide, T, vide. "
                     "Lettres tapées : T, A."},
         ReadingCase{"refusedWord",
                     {{1, "tzzzz", {R::Absent, R::Absent, R::Absent, R::Absent, R::Absent}, true}}, false,
                     GridOutcome::Playing, "",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TZZZZ, mot refusé. Ligne 2, lettres "
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TZZZZ, mot refusé. Ligne 2, lettres "
                     "connues : T, vide, vide, T, vide. Aucune lettre tapée."},
         ReadingCase{"timeOutWithBlanks",
                     {{1, "T  T ", {R::RightPlace, R::Absent, R::Absent, R::RightPlace, R::Absent}, false}}, false,
                     GridOutcome::Playing, "",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : T bien placé, case vide, case vide, "
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : T bien placé, case vide, case vide, "
                     "T bien placé, case vide. Ligne 2, lettres connues : T, vide, vide, T, vide. "
                     "Aucune lettre tapée."},
         ReadingCase{"rowBeingRevealed", {{1, "TENTE", {R::RightPlace}, false}}, true, GridOutcome::Playing, "",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TENTE, en cours."},
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TENTE, en cours."},
         ReadingCase{"wonGrid",
                     {kTente,
                      {2, "TARTE", {R::RightPlace, R::RightPlace, R::RightPlace, R::RightPlace, R::RightPlace}, false}},
                     false, GridOutcome::Found, "",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TENTE : T bien placé, E absent, N absent, "
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TENTE : T bien placé, E absent, N absent, "
                     "T bien placé, E bien placé. Ligne 2 : TARTE : T bien placé, A bien placé, R bien placé, "
                     "T bien placé, E bien placé. Mot trouvé."},
         ReadingCase{"solutionRow",
                     {kTente,
                      {7, "TARTE", {R::RightPlace, R::RightPlace, R::RightPlace, R::RightPlace, R::RightPlace}, false}},
                     false, GridOutcome::Lost, "",
-                    "A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TENTE : T bien placé, E absent, N absent, "
+                    "À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TENTE : T bien placé, E absent, N absent, "
                     "T bien placé, E bien placé. Solution : TARTE. Mot non trouvé."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -145,7 +145,7 @@ class BoardReadingGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rig.controls.setText(Ctl::RxLabel2, QStringLiteral("A JOUEUR 1 de jouer"));
+        rig.controls.setText(Ctl::RxLabel2, QStringLiteral("À JOUEUR 1 de jouer"));
         rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET")});
     }
     QString reading() const { return rig.engine.boardReading(); }
@@ -161,7 +161,7 @@ TEST_F(BoardReadingGame, ARevealedRowReadsWithTheColoursItWasGiven)
         << reading().toStdString();
     rig.typeWord(QStringLiteral("EET"));
     rig.revealRow();
-    EXPECT_EQ(reading(), QStringLiteral("A JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TREET : T bien placé, "
+    EXPECT_EQ(reading(), QStringLiteral("À JOUEUR 1 de jouer. Mot de 5 lettres. Ligne 1 : TREET : T bien placé, "
                                         "R mal placé, E mal placé, E mal placé, T absent. Ligne 2, lettres "
                                         "connues : T, vide, vide, vide, vide. Aucune lettre tapée."));
     rig.proposeWord(QStringLiteral("TZZZZ"));
@@ -191,7 +191,7 @@ TEST_F(BoardReadingGame, AFoundWordIsToldWithTheNextGrid)
     rig.setWords(5, {QStringLiteral("TERRE"), QStringLiteral("TIGRE")});
     rig.drawNext(QStringLiteral("TIGRE"));
     rig.proposeWord(QStringLiteral("TERRE"));
-    EXPECT_TRUE(reading().startsWith(QStringLiteral("A JOUEUR 1 de jouer. Grille précédente : mot trouvé, TERRE. "
+    EXPECT_TRUE(reading().startsWith(QStringLiteral("À JOUEUR 1 de jouer. Grille précédente : mot trouvé, TERRE. "
                                                     "Mot de 5 lettres. Ligne 1, lettres connues : T, vide")))
         << reading().toStdString();
 }

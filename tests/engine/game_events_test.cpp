@@ -42,7 +42,7 @@ const std::vector<GameScript>& scripts()
           "RowRevealed row=1 letters=\"BALLON\" marks=NNNNNN",
           "RowSubmitted row=2 letters=\"BATEAU\" accepted", "RowRevealed row=2 letters=\"BATEAU\" marks=RRRRRR",
           "GridEnded found=1 solution=BATEAU row=2 player=1 score=50", "ScoresChanged score1=50 score2=0",
-          QStringLiteral("GameEnded won=1 text=\"JOUEUR 1 à realisé 50 points en 1 grilles\"")}},
+          QStringLiteral("GameEnded won=1 text=\"JOUEUR 1 a réalisé 50 points en 1 grille\"")}},
         {"lost after six refused rows",
          [](MatchRig& rig) {
              rig.start(QStringLiteral("BATEAU"));
@@ -82,6 +82,23 @@ const std::vector<GameScript>& scripts()
           "GameEnded won=0 text=\"Super Partie Perdue 0 mot en 1 mn\r\n par JOUEUR 1\"",
           "RowRevealed row=7 letters=\"BATEAU\" marks=RRRRRR",
           "GridEnded found=0 solution=BATEAU row=0 player=1 score=0"}},
+        {"timed game lost on time, its message closed during the solution's reveal, then a new game",
+         [](MatchRig& rig) {
+             rig.chooseTimed(2, 1);
+             rig.start(QStringLiteral("BATEAU"));
+             rig.tickGameClock(60);
+             rig.engine.messageOkClicked();
+             rig.runReveal();
+             rig.type(QStringLiteral("CHEVAL"));
+             rig.start(QStringLiteral("CHEVAL"));
+         },
+         {"GameStarted players=one timed=1", "ScoresChanged score1=0 score2=0", "TurnPassed player=1",
+          "GridStarted length=6 player=1 given=\"B     \"", "TimeLeft game=30", "TimeLeft game=10",
+          "GameEnded won=0 text=\"Super Partie Perdue 0 mot en 1 mn\r\n par JOUEUR 1\"",
+          "RowRevealed row=7 letters=\"BATEAU\" marks=RRRRRR",
+          "GridEnded found=0 solution=BATEAU row=0 player=1 score=0",
+          "GameStarted players=one timed=1", "ScoresChanged score1=0 score2=0", "TurnPassed player=1",
+          "GridStarted length=6 player=1 given=\"C     \""}},
         {"per-word time-out",
          [](MatchRig& rig) {
              rig.limitWordTime(6);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grids held back by the message panel, the lost Super Partie, and clock ticks during the add-word question.
+#include "doubles/event_recorder.h"
 #include "doubles/match_rig.h"
 #include "sound/cues.h"
 
@@ -21,16 +22,20 @@ void winOnePlayerGame(MatchRig& rig)
 
 class LostTimedGameTest : public ::testing::TestWithParam<bool> {};
 
-// Closing the message, before or after the solution is revealed, sets up no grid: the lost game can
-// neither go on with its clocks stopped nor be won afterwards.
-TEST_P(LostTimedGameTest, NoGridFollowsUntilTheNextStart)
+// "Ok" (Escape clicks it) on the message of a Super Partie lost on time ends the game, before or after its
+// solution is revealed: "Commencer" again, the options open, no grid, nothing typed counts, and the end was told
+// once, when the time ran out. The solution stays whole on the board; the next game plays grid after grid.
+TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
 {
     const bool closeBeforeRevealEnds = GetParam();
     MatchRig rig;
+    EventRecorder recorder;
+    rig.engine.addListener(&recorder);
     rig.chooseTimed(2, 1);
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(60);
     ASSERT_TRUE(rig.etat().solution);
+    ASSERT_EQ(rig.engine.phase(), GamePhase::TimeUp);
 
     rig.drawNext(QStringLiteral("CHEVAL")); // what a wrongly set-up grid would draw
     if (closeBeforeRevealEnds)
@@ -39,23 +44,31 @@ TEST_P(LostTimedGameTest, NoGridFollowsUntilTheNextStart)
     if (!closeBeforeRevealEnds)
         rig.engine.messageOkClicked();
 
+    EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame);
+    rig.expectGameOver();
     EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
     EXPECT_EQ(rig.etat().longueur, 0);
     EXPECT_NE(rig.etat().motcherche, QByteArray("CHEVAL"));
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper"));
+    const int gauche = rig.etat().gauche;
+    for (int column = 1; column <= 6; ++column)
+        EXPECT_EQ(toBgr(rig.engine.board().image().pixel(67 * column + gauche - 10, 470)), kRed)
+            << "solution cell " << column;
+    EXPECT_EQ(recorder.of(GameEventKind::GameEnded).size(), 1);
+    EXPECT_EQ(recorder.of(GameEventKind::GridEnded).size(), 1);
     rig.type(QStringLiteral("CHEVAL"));
     EXPECT_FALSE(rig.running(Ctl::Timer1));
     EXPECT_EQ(rig.etat().score1, 0);
     EXPECT_TRUE(rig.controls.items(Ctl::ListBox3).isEmpty());
 
-    // "Stopper" then "Commencer": the next game plays on normally, grid after grid.
+    // "Commencer": the next game plays on normally, grid after grid.
     rig.platform.draws.clear();
-    rig.engine.startOrStopClicked();
     rig.start(QStringLiteral("DANSER"));
+    EXPECT_EQ(rig.engine.phase(), GamePhase::Typing);
     EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
     rig.find(QStringLiteral("ETOILE"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("ETOILE"));
     EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
+    rig.engine.removeListener(&recorder);
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseMessage, LostTimedGameTest, ::testing::Bool(),
@@ -98,7 +111,7 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     EXPECT_TRUE(rig.running(Ctl::horloge));
 
     rig.find();
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, 2));
+    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3).size(), 2);
 }
 
@@ -127,6 +140,7 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 
     rig.engine.messageOkClicked();
     EXPECT_EQ(rig.etat().longueur, 0) << "the lost game stays over";
+    rig.expectGameOver();
 }
 
 // The clocks keep ticking while the add-word question is open; none of their ticks may act then.

@@ -38,7 +38,7 @@ TEST(StartTest, SetsUpTheGameFromTheOptions)
     EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0"));
     EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0"));
     EXPECT_EQ(rig.etat().joueur, 1);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A ANNE de jouer"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À ANNE de jouer"));
     EXPECT_EQ(k.left(Ctl::RxLabel2), 41);
     EXPECT_TRUE(rig.running(Ctl::horloge));
     EXPECT_TRUE(rig.running(Ctl::Timer2));
@@ -89,7 +89,7 @@ TEST_P(FirstPlayerTest, TwoPlayerGamesDrawWhoBegins)
     rig.start(QStringLiteral("BATEAU"), c.draw);
     EXPECT_EQ(rig.etat().joueur, c.first);
     EXPECT_EQ(rig.controls.left(Ctl::RxLabel2), c.labelLeft);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A JOUEUR %1 de jouer").arg(c.first));
+    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À JOUEUR %1 de jouer").arg(c.first));
     EXPECT_EQ(rig.text(Ctl::nom2), QStringLiteral("JOUEUR 2"));
 }
 
@@ -227,7 +227,7 @@ TEST_P(PointsWinTest, ReachingTheTargetRecordsTheWinAndStops)
 
     rig.engine.gagne();
 
-    const QString won = pointsWonText(GetParam().joueur, QString::fromLatin1(GetParam().name), 150, 4);
+    const QString won = pointsWonText(QString::fromLatin1(GetParam().name), 150, 4);
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
     EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
     EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));

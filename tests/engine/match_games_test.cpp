@@ -35,14 +35,14 @@ TEST_P(OnePlayerPointsGameTest, WinsAtTheTargetCountingEveryGridPlayed)
             rig.fail(next);
     }
 
-    const QString won = pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, GetParam().grids);
+    const QString won = pointsWonText(QStringLiteral("JOUEUR 1"), 100, GetParam().grids);
     EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
     EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
     EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("100 PTS"));
     EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0 PTS"));
     EXPECT_TRUE(rig.text(Ctl::nom2).isEmpty());
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A JOUEUR 1 de jouer"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À JOUEUR 1 de jouer"));
     EXPECT_EQ(rig.countCue(kCueWordFound), 2);
     EXPECT_EQ(rig.countCue(kCueGameStart), 1);
     rig.expectGameOver();
@@ -66,7 +66,7 @@ TEST(TwoPlayerPointsGameTest, PlayerTwosWinIsToldAndRecordedWithPlayerTwosText)
     EXPECT_EQ(rig.etat().joueur, 2) << "a finder keeps the turn";
     rig.find();
 
-    const QString won = pointsWonText(2, QStringLiteral("JOUEUR 2"), 100, 2);
+    const QString won = pointsWonText(QStringLiteral("JOUEUR 2"), 100, 2);
     EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
     EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
     EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 PTS"));
@@ -90,7 +90,7 @@ TEST(TwoPlayerPointsGameTest, TakingTurnsOnlyAFailedGridPassesTheTurn)
     EXPECT_EQ(rig.waitedCount(kCueNotFound), 1) << "the solution row was shown";
     EXPECT_EQ(rig.countCue(kCueWordFound), 0);
     EXPECT_EQ(rig.etat().joueur, 2);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A JOUEUR 2 de jouer"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À JOUEUR 2 de jouer"));
     EXPECT_EQ(rig.text(Ctl::LabelGrille), QStringLiteral("Grille :2"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
 

@@ -75,12 +75,12 @@ TEST(ChangejoueurTest, MovesTheTurnLabelToTheOtherPlayersSide)
     rig.engine.changejoueur();
     EXPECT_EQ(rig.etat().joueur, 2);
     EXPECT_EQ(rig.controls.left(Ctl::RxLabel2), 790);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A BRUNO de jouer"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À BRUNO de jouer"));
 
     rig.engine.changejoueur();
     EXPECT_EQ(rig.etat().joueur, 1);
     EXPECT_EQ(rig.controls.left(Ctl::RxLabel2), 41);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("A ANNE de jouer"));
+    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À ANNE de jouer"));
     EXPECT_EQ(rig.sound.cues().size(), cuesBefore) << "the callers play the turn cue, not the change itself";
 }
 

@@ -71,7 +71,8 @@ void PrintTo(const TimedLossCase& c, std::ostream* out) { *out << c.name; }
 class TimedLossTest : public ::testing::TestWithParam<TimedLossCase> {};
 
 // The time runs out: the loss shows unrecorded, the solution is revealed in row 7, and the game waits for
-// "Stopper". A word whose reveal the end interrupts does not count.
+// "Stopper" (or the message's "Ok"). A word whose reveal the end interrupts does not count, and the cell it
+// was showing takes its colour rather than staying white.
 TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
 {
     const TimedLossCase& c = GetParam();
@@ -85,6 +86,7 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
     EXPECT_EQ(rig.countCue(kCueGameOver), 0);
     EXPECT_TRUE(rig.running(Ctl::horloge));
     const QByteArray secret = rig.etat().motcherche;
+    const int cutRow = rig.etat().ligne + 1;
     if (c.lastWordBeingRevealed) {
         rig.type(QString::fromLatin1(secret));
         rig.engine.Timer1Timer();
@@ -113,6 +115,10 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
     for (int column = 1; column <= 6; ++column) {
         const QRgb pixel = rig.engine.board().image().pixel(67 * column + gauche - 10, 470);
         EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
+        const QPoint band = fillSeed(gauche, column, cutRow);
+        if (c.lastWordBeingRevealed)
+            EXPECT_NE(rig.engine.board().colorAt(band.x(), band.y()), kWhite)
+                << "the band of the cut row's cell " << column;
     }
     EXPECT_EQ(rig.etat().longueur, 0);
     EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper")) << "the player ends the lost game";

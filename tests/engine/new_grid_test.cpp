@@ -247,7 +247,7 @@ TEST(NewGrid, AnUndecodableBackgroundClosesTheWindow)
     GridRig rig;
     rig.etat().imagefond.setData("not a picture");
     rig.startGrid(QStringLiteral("ARBRE"));
-    EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("manque le fichier G.frd")});
+    EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("Il manque le fichier G.frd")});
     EXPECT_EQ(rig.platform.closes, 1);
 }
 

@@ -6,7 +6,7 @@
 namespace peldo::testing {
 namespace {
 
-const QString kAddWordQuestion = QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez vous l'ajouter ?");
+const QString kAddWordQuestion = QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez-vous l'ajouter ?");
 
 class TypingTest : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result texts are compared to the letter: players keep them in their results list. The game tests
-// compare what the game shows with these functions.
+// compare what the game shows with these functions; every text shown is also in tests/shell/shown_texts_test.cpp.
 #include "match/result_texts.h"
 #include "support/qstring_printer.h"
 
@@ -19,27 +19,24 @@ struct ElapsedCase {
 
 class ElapsedTextTest : public ::testing::TestWithParam<ElapsedCase> {};
 
-TEST_P(ElapsedTextTest, MinutesOnlyFromOneMinuteAndAlwaysAFinalBlank)
+TEST_P(ElapsedTextTest, MinutesOnlyFromOneMinute)
 {
     EXPECT_EQ(elapsedText(GetParam().seconds), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, ElapsedTextTest,
-                         ::testing::Values(ElapsedCase{0, "0 sec "}, ElapsedCase{31, "31 sec "},
-                                           ElapsedCase{59, "59 sec "}, ElapsedCase{60, "1 mn 0 sec "},
-                                           ElapsedCase{125, "2 mn 5 sec "}, ElapsedCase{1800, "30 mn 0 sec "},
-                                           ElapsedCase{1801, "30 mn 1 sec "}));
+                         ::testing::Values(ElapsedCase{0, "0 sec"}, ElapsedCase{31, "31 sec"},
+                                           ElapsedCase{59, "59 sec"}, ElapsedCase{60, "1 mn 0 sec"},
+                                           ElapsedCase{125, "2 mn 5 sec"}, ElapsedCase{1800, "30 mn 0 sec"},
+                                           ElapsedCase{1801, "30 mn 1 sec"}));
 
-TEST(TimedTextTest, WonTextHasTwoBlanksBeforePar)
+TEST(TimedTextTest, WonTextHasOneBlankBeforePar)
 {
     EXPECT_EQ(timedWonText(2, 60, QStringLiteral("JOUEUR 1")),
-              QStringLiteral("Super Partie Réussie 2 mots en 1 mn 0 sec  par JOUEUR 1"));
-    EXPECT_EQ(timedWonText(10, 31, QStringLiteral("ANNE")),
-              QStringLiteral("Super Partie Réussie 10 mots en 31 sec  par ANNE"));
-    EXPECT_EQ(timedWonText(2, 30, QStringLiteral("JOUEUR 1")),
-              QStringLiteral("Super Partie Réussie 2 mots en 30 sec  par JOUEUR 1"));
+              QStringLiteral("Super Partie Réussie 2 mots en 1 mn 0 sec par JOUEUR 1"));
+    EXPECT_EQ(timedWonText(10, 31, QStringLiteral("ANNE")), QStringLiteral("Super Partie Réussie 10 mots en 31 sec par ANNE"));
     EXPECT_EQ(timedWonText(2, 125, QStringLiteral("JOUEUR 1")),
-              QStringLiteral("Super Partie Réussie 2 mots en 2 mn 5 sec  par JOUEUR 1"));
+              QStringLiteral("Super Partie Réussie 2 mots en 2 mn 5 sec par JOUEUR 1"));
 }
 
 struct LostCase {
@@ -62,15 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Words, LostTextTest,
                                            LostCase{2, 5, "Super Partie Perdue 2 mots en 5 mn\r\n par JOUEUR 1"},
                                            LostCase{3, 30, "Super Partie Perdue 3 mots en 30 mn\r\n par JOUEUR 1"}));
 
-TEST(PointsTextTest, OnlyPlayerTwosTextHasTheAccent)
+TEST(PointsTextTest, ReadsAsFrenchForEitherPlayer)
 {
-    EXPECT_EQ(pointsWonText(1, QStringLiteral("JOUEUR 1"), 150, 4),
-              QStringLiteral("JOUEUR 1 à realisé 150 points en 4 grilles"));
-    EXPECT_EQ(pointsWonText(2, QStringLiteral("JOUEUR 2"), 100, 3),
-              QStringLiteral("JOUEUR 2 à réalisé 100 points en 3 grilles"));
-    EXPECT_EQ(pointsWonText(1, QStringLiteral("JOUEUR 1"), 100, 2),
-              QStringLiteral("JOUEUR 1 à realisé 100 points en 2 grilles"));
-    EXPECT_EQ(pointsWonText(2, QStringLiteral("ANNE"), 2000, 40), QStringLiteral("ANNE à réalisé 2000 points en 40 grilles"));
+    EXPECT_EQ(pointsWonText(QStringLiteral("JOUEUR 1"), 150, 4), QStringLiteral("JOUEUR 1 a réalisé 150 points en 4 grilles"));
+    EXPECT_EQ(pointsWonText(QStringLiteral("ANNE"), 2000, 40), QStringLiteral("ANNE a réalisé 2000 points en 40 grilles"));
+    EXPECT_EQ(pointsWonText(QStringLiteral("JOUEUR 2"), 100, 1), QStringLiteral("JOUEUR 2 a réalisé 100 points en 1 grille"));
 }
 
 // Results lines carry the desktop's short date; a French desktop writes day/month/year.

@@ -39,7 +39,7 @@ TEST(PlayerLists, EveryChangeIsToldAtOnce)
     rig.engine.deleteResultClicked();
     EXPECT_EQ(keeper.changed.size(), 1u);
 
-    rig.engine.alert(true, QStringLiteral("JOUEUR 1 à realisé 50 points en 1 grilles"));
+    rig.engine.alert(true, QStringLiteral("JOUEUR 1 a réalisé 50 points en 1 grille"));
     rig.controls.select(Ctl::ListBox2, 0);
     rig.engine.deleteAddedWordClicked();
     rig.controls.select(Ctl::ListBox3, 0);

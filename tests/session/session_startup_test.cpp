@@ -134,7 +134,7 @@ TEST_P(SessionAddedWords, FileLinesBecomeTheSortedListAndGoBackWithCrLf)
     rig.engine.dictionaryClicked();
     const int expected = int(GetParam().list.size()) + 6 * 2;
     EXPECT_EQ(rig.controls.text(Ctl::Label10),
-              QStringLiteral("Le dictionnaire contient actuellement: %1 mots").arg(expected));
+              QStringLiteral("Le dictionnaire contient actuellement : %1 mots").arg(expected));
 
     rig.session.FormClose();
     QByteArray written;

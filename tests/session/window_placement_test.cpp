@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"tooLow", QStringLiteral("0"), QStringLiteral("100,50,800,479"), false, {}},
         PlacementCase{"smallestWindow", QStringLiteral("0"), QStringLiteral("0,0,640,480"), false,
                       QRect(0, 0, 640, 480)},
+        // A full-screen window's geometry, kept as the framed one by earlier versions.
+        PlacementCase{"aWholeScreen", QStringLiteral("1"), QStringLiteral("0,0,1920,1080"), true, {}},
+        PlacementCase{"theWholeSecondScreen", QStringLiteral("0"), QStringLiteral("1920,0,1280,1024"), false, {}},
         PlacementCase{"offEveryScreen", QStringLiteral("0"), QStringLiteral("5000,0,1024,768"), false, {}},
         PlacementCase{"acrossTwoScreens", QStringLiteral("0"), QStringLiteral("1500,0,1024,768"), false, {}},
         PlacementCase{"negativeSize", QStringLiteral("0"), QStringLiteral("900,700,-1024,-768"), false, {}},

@@ -144,11 +144,11 @@ protected:
 TEST_F(BoardForScreenReaders, TheDescriptionReadsTheRowJustRevealed)
 {
     rig.click("button1");
-    EXPECT_EQ(reading(), QStringLiteral("A JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1, lettres connues : T, vide, "
+    EXPECT_EQ(reading(), QStringLiteral("À JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1, lettres connues : T, vide, "
                                         "vide, vide, vide, vide. Aucune lettre tapée."));
     type("TRAITE");
     reveal();
-    EXPECT_EQ(reading(), QStringLiteral("A JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1 : TRAITE : T bien placé, "
+    EXPECT_EQ(reading(), QStringLiteral("À JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1 : TRAITE : T bien placé, "
                                         "R mal placé, A mal placé, I absent, T mal placé, E mal placé. Lettres "
                                         "absentes : I. Ligne 2, lettres connues : T, vide, vide, vide, vide, vide. "
                                         "Aucune lettre tapée."));

@@ -147,13 +147,14 @@ TYPED_TEST(ControlsContract, TextsAndFlagsReadBackAsTheGameSetsThem)
 TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlace)
 {
     Controls& c = this->c;
-    c.addItem(Ctl::ListBox3, QStringLiteral("Paul - 13/12/2001"));
-    c.addItem(Ctl::ListBox3, QStringLiteral("anne - 12/12/2001"));
-    c.addItem(Ctl::ListBox3, QStringLiteral("Zoé - 01/01/2002"));
-    c.addItem(Ctl::ListBox3, QStringLiteral("ANNE - 12/12/2001"));
+    // The results, newest first; a new one above the others of its day.
+    c.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 Paul"));
+    c.addItem(Ctl::ListBox3, QStringLiteral("Le 12/12/2001 anne"));
+    c.addItem(Ctl::ListBox3, QStringLiteral("Le 01/01/2002 Zoé"));
+    c.addItem(Ctl::ListBox3, QStringLiteral("Le 12/12/2001 ANNE"));
     EXPECT_EQ(c.items(Ctl::ListBox3),
-              (QStringList{QStringLiteral("anne - 12/12/2001"), QStringLiteral("ANNE - 12/12/2001"),
-                           QStringLiteral("Paul - 13/12/2001"), QStringLiteral("Zoé - 01/01/2002")}));
+              (QStringList{QStringLiteral("Le 01/01/2002 Zoé"), QStringLiteral("Le 13/12/2001 Paul"),
+                           QStringLiteral("Le 12/12/2001 ANNE"), QStringLiteral("Le 12/12/2001 anne")}));
     c.addItem(Ctl::ListBox2, QStringLiteral("ABACA"));
     c.addItem(Ctl::ListBox2, QStringLiteral("ZOZOTER"));
     EXPECT_EQ(c.items(Ctl::ListBox2).first(), QStringLiteral("ABACA"));
@@ -164,7 +165,7 @@ TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlace)
     EXPECT_EQ(c.selectedIndex(Ctl::ListBox3), 1);
     c.removeItem(Ctl::ListBox3, 1);
     EXPECT_EQ(c.items(Ctl::ListBox3).size(), 3);
-    EXPECT_EQ(c.items(Ctl::ListBox3).at(1), QStringLiteral("Paul - 13/12/2001"));
+    EXPECT_EQ(c.items(Ctl::ListBox3).at(1), QStringLiteral("Le 12/12/2001 ANNE"));
     EXPECT_EQ(c.selectedIndex(Ctl::ListBox3), -1);
     c.clearItems(Ctl::ListBox3);
     EXPECT_TRUE(c.items(Ctl::ListBox3).isEmpty());
@@ -183,6 +184,16 @@ TYPED_TEST(ControlsContract, AWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt
     EXPECT_EQ(c.items(Ctl::ListBox2), oneByOne);
     EXPECT_EQ(c.items(Ctl::ListBox2), (QStringList{"", "", "abri", "ARBRE", "arbre", "bol", "ete", QStringLiteral("Été"),
                                                    "TERRE"}));
+}
+
+// The results file's lines in the order it holds them: the list shows the newest first.
+TYPED_TEST(ControlsContract, TheResultsListShowsTheNewestFirst)
+{
+    Controls& c = this->c;
+    c.setItems(Ctl::ListBox3,
+               {"Le 14/12/2026 JOUEUR 1", "Le 01/01/2027 JOUEUR 2", "sans date", "Le 20/11/2026 JOUEUR 1"});
+    EXPECT_EQ(c.items(Ctl::ListBox3),
+              (QStringList{"Le 01/01/2027 JOUEUR 2", "Le 14/12/2026 JOUEUR 1", "Le 20/11/2026 JOUEUR 1", "sans date"}));
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST(FormControls, TextsLabelsAndPlacesFollowTheGame)
     EXPECT_EQ(f.text(Ctl::nom1), QStringLiteral("PAUL"));
     f.setText(Ctl::button1, QStringLiteral("Stopper"));
     EXPECT_EQ(f.text(Ctl::button1), QStringLiteral("Stopper"));
-    f.setText(Ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement: 70123 mots"));
+    f.setText(Ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement : 70123 mots"));
     // A plain label grows to its caption.
     EXPECT_GT(rig.get("Label10")->width(), 200);
     f.setLeft(Ctl::RxLabel2, 790);

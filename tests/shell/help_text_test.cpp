@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 
 namespace peldo::testing {
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpFact{"wrongPlaceYellowDisc", "les lettres mal placées dans un rond jaune."},
         HelpFact{"absentBlueBackground", "Les lettres ne figurant pas dans le mot recherché restent sur fond bleu."},
         HelpFact{"wordsMustExist", "ce mot doit être existant"},
-        HelpFact{"formsAccepted", "seuls sont admis le singulier/pluriel; le masculin/féminin; les participes "
+        HelpFact{"formsAccepted", "seuls sont admis le singulier/pluriel ; le masculin/féminin ; les participes "
                                   "passés et les participes présents."},
         HelpFact{"noConjugations", "Les conjugaisons et les abréviations ne sont pas acceptées"},
         HelpFact{"missingWordsCanBeAdded", "il est possible de rajouter des mots manquants éventuels"},
@@ -69,14 +71,45 @@ INSTANTIATE_TEST_SUITE_P(
         HelpFact{"newGameKeys", "F2 ou Ctrl+N : commencer une partie"},
         HelpFact{"quitKey", "Ctrl+Q : quitter le jeu"},
         HelpFact{"fullScreenKey", "F11 : plein écran ou fenêtre"},
-        HelpFact{"escapeKey", "Echap : fermer le panneau du dessus, comme son bouton Ok"},
+        HelpFact{"escapeKey", "Échap : fermer le panneau du dessus, comme son bouton Ok"},
         HelpFact{"screenKeyboard", "Clavier à l'écran : un clic sur une lettre la tape."},
         HelpFact{"dailyKeys", "F3 : mot du jour ; F4 : statistiques ; Ctrl+C : copier le résultat"},
         HelpFact{"dailyWord", "chaque jour un mot de 6 à 9 lettres, le même pour tous, en six essais"},
         HelpFact{"dailyOnce", "Une fois joué, F3 montre son résultat jusqu'à minuit ; une grille arrêtée ou fermée compte comme perdue."},
         HelpFact{"statistics", "STATISTIQUES (F4, ou Voir Scores) : le mot du jour et les grilles de 5 à 10 lettres de chaque joueur."},
-        HelpFact{"refusedRowsInTheResult", "un mot refusé donne une ligne toute bleue."}),
+        HelpFact{"refusedRowsInTheResult", "un mot refusé donne une ligne toute bleue."},
+        HelpFact{"backspaceKey", "Retour arrière : effacer la dernière lettre tapée"},
+        HelpFact{"rareWords", "Mots rares : le mot à trouver peut être n'importe quel mot du dictionnaire"},
+        HelpFact{"lightLetters", "Lettres claires : les lettres sur fond bleu s'écrivent en blanc."},
+        HelpFact{"addingWords", "avec « Permettre ajout de mots pendant le jeu », un mot inconnu peut y être ajouté"},
+        HelpFact{"refusedWord", "Un mot refusé s'écrit en minuscules, et la raison s'affiche sous la grille."},
+        HelpFact{"resultsNewestFirst", "Voir Scores : les parties les plus récentes en premier"},
+        HelpFact{"pause", "Pause : quand la fenêtre du jeu passe à l'arrière-plan, la partie s'arrête"},
+        HelpFact{"sharpBoard", "Sur un grand écran, la grille est dessinée à deux ou trois fois sa taille"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window's shortcut table, as the help must name it.
+struct WindowShortcuts : TForm1 {
+    using TForm1::shortcuts;
+};
+
+// Every shortcut the window answers and every check box of the options and dictionary panels is named on the
+// help page: a key or an option added without a word in the help fails here.
+TEST(HelpPage, NamesEveryShortcutAndEveryOption)
+{
+    const QString text = shownHelpText();
+    for (const auto& shortcut : WindowShortcuts::shortcuts()) {
+        QString name = QKeySequence(QKeyCombination(shortcut.modifiers, Qt::Key(shortcut.key)))
+                           .toString(QKeySequence::PortableText);
+        name.replace(QLatin1String("Esc"), QStringLiteral("Échap"));
+        EXPECT_TRUE(text.contains(name + QLatin1String(" :")) || text.contains(name + QLatin1String(" ou ")))
+            << name.toStdString();
+    }
+    FormRig rig;
+    for (const char* panel : {"Panel1", "Panel2"})
+        for (const QCheckBox* box : rig.get(panel)->findChildren<QCheckBox*>())
+            EXPECT_TRUE(text.contains(box->text().trimmed())) << box->text().toStdString();
+}
 
 } // namespace
 } // namespace peldo::testing

@@ -6,6 +6,7 @@
 
 #include "shell/full_screen_view.h"
 #include "support/plain_jpeg.h"
+#include "widgets/letter_keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,47 @@ TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
     type(rig, 0, Qt::ShiftModifier, QString(QChar(0x0152)));                    // Œ
     EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("CAEOE"));
 }
+
+// A game started with F2 over a six-letter table that holds NAVIRE alone.
+void startAGame(FormRig& rig)
+{
+    Engine& engine = rig.form.engine();
+    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    WordTable& table = engine.etat().mots[6];
+    table.clear();
+    table.append("NAVIRE");
+    engine.etat().nbmots[6] = table.stored();
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    type(rig, Qt::Key_F2);
+}
+
+class KeysUnderAPanel : public ::testing::TestWithParam<const char*> {};
+
+// Letters and Backspace typed, or clicked on the letter keyboard, while a panel covers the grid leave the entry
+// row as it was; once it is closed typing goes on.
+TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
+{
+    FormRig rig;
+    startAGame(rig);
+    auto* keys = rig.get<LetterKeyboard>("letterKeys");
+    type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+    rig.get(GetParam())->setVisible(true);
+    rig.form.setFocus(Ctl::GradBtn9);
+    type(rig, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    type(rig, Qt::Key_Backspace);
+    keys->key(LetterKeyboard::kErase)->click();
+    keys->key('A')->click();
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("N"));
+    rig.get(GetParam())->setVisible(false);
+    type(rig, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    keys->key('V')->click();
+    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("NAV"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, KeysUnderAPanel,
+                         ::testing::Values("Panel1", "Panel2", "Panel3", "Panel4", "statsPanel"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct ButtonKeyCase {
     const char* name;
@@ -290,6 +332,32 @@ TEST(Keyboard, F2AndCtrlNStartAGameOnlyWhenNoneRuns)
         EXPECT_TRUE(engine.gameRunning()) << key;
         EXPECT_EQ(engine.etat().saisie, key == Qt::Key_N ? QByteArray("N") : QByteArray()) << key;
     }
+}
+
+// A Super Partie lost on time: its message's Escape ends the game, and F2 then starts the next one.
+TEST(Keyboard, EscapeOnTheLostSuperPartiesMessageEndsItAndF2StartsTheNext)
+{
+    FormRig rig;
+    Engine& engine = rig.form.engine();
+    rig.form.setChecked(Ctl::RadioButton5, true);
+    engine.grise();
+    rig.form.setValue(Ctl::SpinEdit4, 1);
+    startAGame(rig);
+    for (int second = 0; second < 60; ++second)
+        engine.horlogeTimer();
+    ASSERT_EQ(engine.phase(), GamePhase::TimeUp);
+    ASSERT_TRUE(rig.form.isVisible(Ctl::qvlPanel1));
+
+    type(rig, Qt::Key_Escape);
+    EXPECT_FALSE(rig.form.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(engine.phase(), GamePhase::NoGame);
+    EXPECT_EQ(rig.form.text(Ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_TRUE(rig.form.isEnabled(Ctl::GradBtn1));
+
+    type(rig, Qt::Key_F2);
+    EXPECT_EQ(engine.phase(), GamePhase::Typing);
+    type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+    EXPECT_EQ(engine.etat().saisie, QByteArray("N"));
 }
 
 } // namespace

@@ -86,9 +86,9 @@ TEST_P(Confirmation, IsTrueOnlyOnOui)
     QtPlatform platform(window);
     BoxSeen seen;
     answerNextBox(seen, QString::fromLatin1(GetParam().answer));
-    EXPECT_EQ(platform.confirm(QStringLiteral("Etes vous sur ?")), GetParam().result);
+    EXPECT_EQ(platform.confirm(QStringLiteral("Êtes-vous sûr ?")), GetParam().result);
     EXPECT_EQ(seen.title, QStringLiteral("Confirmation"));
-    EXPECT_EQ(seen.text, QStringLiteral("Etes vous sur ?"));
+    EXPECT_EQ(seen.text, QStringLiteral("Êtes-vous sûr ?"));
     seen.buttons.sort();
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("Non"), QStringLiteral("Oui")}));
 }

@@ -52,13 +52,13 @@ W=1000; H=750         # the board
 controls=(
     "36 84 16 320"     # TpsGlobal, time of the game
     "955 84 17 324"    # tps, time per word
-    "35 484 49 21"     # S1
-    "920 495 49 21"    # S2
+    "35 484 58 21"     # S1 (wide enough for "2000 PTS")
+    "920 495 58 21"    # S2
     "39 665 171 21"    # nom1
     "809 671 160 21"   # nom2
     "37 629 212 16"    # turn label, player 1 (two positions)
     "41 629 212 16"
-    "790 629 212 16"   # turn label, player 2
+    "790 629 196 16"   # turn label, player 2: the layout's 212 px would run into the frame; stop inside the field
     "898 32 80 15"     # version label: it sizes itself to "Version 1.N" (about 79 px)
     "345 578 105 40"   # Commencer
     "451 578 105 40"   # Options de jeu
