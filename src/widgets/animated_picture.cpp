@@ -79,6 +79,12 @@ void AnimatedPicture::hideEvent(QHideEvent* event)
         m_movie.setPaused(true);
 }
 
+void AnimatedPicture::mousePressEvent(QMouseEvent* event)
+{
+    // Taken, so that the release comes back here: a scene gives it only to the item that took the press.
+    event->setAccepted(event->button() == Qt::LeftButton && m_onClick);
+}
+
 void AnimatedPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onClick)

@@ -89,6 +89,8 @@ TEST_P(ViewClicks, AClickLandsOnTheControlUnderItAtAnyScale)
     rig.clickLayout(rig.centreOf("GradBtn9")); // "Voir Scores", 104 x 41 beside "Aide"
     EXPECT_TRUE(rig.form->isVisible(Ctl::Panel3));
     EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+    rig.clickLayout(rig.centreOf("RxGIFAnimator1")); // the title, under the view's own item for it: the help
+    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewClicks,
