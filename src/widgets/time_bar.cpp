@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/time_bar.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QStyleOptionProgressBar>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -20,21 +21,44 @@ TimeBar::TimeBar(int minimum, int maximum, int position, int border, QWidget* pa
 void TimeBar::setPosition(int position)
 {
     // QProgressBar ignores a value outside its range instead of pinning it.
-    setValue(std::clamp(position, minimum(), std::max(minimum(), maximum())));
+    const int pinned = std::clamp(position, minimum(), std::max(minimum(), maximum()));
+    if (pinned == value())
+        return;
+    const bool shown = isVisible();
+    const QImage before = shown ? picture() : QImage();
+    // QProgressBar repaints at once by its own estimate of a change; the two pictures decide here.
+    const bool held = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setValue(pinned);
+    setAttribute(Qt::WA_UpdatesDisabled, held);
+    if (shown && picture() != before)
+        update();
 }
 
-void TimeBar::paintEvent(QPaintEvent* event)
+void TimeBar::paintBar(QPainter& painter) const
 {
-    if (m_border <= 0) {
-        QProgressBar::paintEvent(event);
-        return;
-    }
-    QStylePainter painter(this);
-    painter.fillRect(rect(), palette().button());
     QStyleOptionProgressBar option;
     initStyleOption(&option);
-    option.rect = rect().adjusted(m_border, m_border, -m_border, -m_border);
-    painter.drawControl(QStyle::CE_ProgressBar, option);
+    if (m_border > 0) {
+        painter.fillRect(rect(), palette().button());
+        option.rect = rect().adjusted(m_border, m_border, -m_border, -m_border);
+    }
+    style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+}
+
+QImage TimeBar::picture() const
+{
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintBar(painter);
+    return image;
+}
+
+void TimeBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintBar(painter);
 }
 
 } // namespace peldo

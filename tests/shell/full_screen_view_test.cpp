@@ -4,15 +4,39 @@
 #include "doubles/recording_sound_device.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
+#include "support/plain_jpeg.h"
+#include "widgets/animated_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
 
 namespace peldo::testing {
 namespace {
+
+// Runs the event loop for `milliseconds`, as a player's idle time passes.
+void runEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `ready` holds, for 5 s at most; gives `ready`'s last answer.
+template <typename Ready>
+bool runEventsUntil(Ready ready)
+{
+    for (int waited = 0; !ready() && waited < 5000; waited += 10)
+        runEventsFor(10);
+    return ready();
+}
 
 struct ViewRig {
     explicit ViewRig(QSize screen)
@@ -65,6 +89,8 @@ TEST_P(ViewClicks, AClickLandsOnTheControlUnderItAtAnyScale)
     rig.clickLayout(rig.centreOf("GradBtn9")); // "Voir Scores", 104 x 41 beside "Aide"
     EXPECT_TRUE(rig.form->isVisible(Ctl::Panel3));
     EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+    rig.clickLayout(rig.centreOf("RxGIFAnimator1")); // the title, under the view's own item for it: the help
+    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewClicks,
@@ -130,6 +156,96 @@ TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
     const QImage plain = rig.view->viewport()->grab().toImage();
     EXPECT_EQ(plain.pixel(108, 150), qRgb(0, 0, 0));
     EXPECT_EQ(plain.pixel(109, 150), qRgb(255, 255, 255));
+}
+
+AnimatedPicture* titleOf(const ViewRig& rig)
+{
+    return dynamic_cast<AnimatedPicture*>(rig.form->control(QStringLiteral("RxGIFAnimator1")));
+}
+
+// What the view's window shows: the pixels it last painted, not a new rendering.
+QImage shownOnScreen(const FullScreenView& view)
+{
+    return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class TitleFrames : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(TitleFrames, ShowWhatARepaintOfTheWholeViewShowsEvenAfterTheBoardChanges)
+{
+    ViewRig rig(GetParam());
+    AnimatedPicture* title = titleOf(rig);
+    runEventsFor(400); // frames over the start picture
+    // The board under and around the title changes: the frames that follow are drawn over the new board.
+    QImage grey(QSize(kBoardWidth, kBoardHeight), QImage::Format_RGB32);
+    grey.fill(QColor(90, 90, 90));
+    rig.form->engine().board().reset(grey);
+    rig.form->refreshBoard();
+    runEventsFor(400);
+    ASSERT_TRUE(title->isRunning());
+    title->movie().setPaused(true);
+    QApplication::processEvents();
+    EXPECT_EQ(shownOnScreen(*rig.view), rig.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitleFrames, ::testing::Values(QSize(1024, 768), QSize(2048, 1536)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+// Every paint of the window's controls, and the areas of the view that were painted.
+class RepaintRecorder : public QObject {
+public:
+    RepaintRecorder(QWidget* form, QWidget* viewport) : m_form(form), m_viewport(viewport)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RepaintRecorder() override { qApp->removeEventFilter(this); }
+
+    int formPaints = 0;
+    std::vector<QRect> viewAreas;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == m_viewport)
+            viewAreas.push_back(static_cast<QPaintEvent*>(event)->region().boundingRect());
+        else if (widget && (widget == m_form || m_form->isAncestorOf(widget)))
+            ++formPaints;
+        return false;
+    }
+
+private:
+    QWidget* m_form;
+    QWidget* m_viewport;
+};
+
+TEST(FullScreenView, WhileAGridWaitsForAKeyOnlyTheTitlesRectangleIsRepainted)
+{
+    ViewRig rig(QSize(1024, 768));
+    rig.view->activateWindow();
+    ASSERT_TRUE(runEventsUntil([&rig] { return QApplication::activeWindow() == rig.view.get(); }));
+    // A points game of 6-letter words, waiting for the first letter of its first row.
+    EtatJeu& e = rig.form->engine().etat();
+    e.imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    e.mots[6].clear();
+    e.mots[6].append("TARTES");
+    e.nbmots[6] = e.mots[6].stored();
+    qobject_cast<QAbstractButton*>(rig.form->control(QStringLiteral("button1")))->click();
+    ASSERT_TRUE(rig.form->engine().gameRunning());
+    runEventsFor(500); // the new grid painted, and a frame of the title over it
+
+    RepaintRecorder recorder(rig.form, rig.view->viewport());
+    runEventsFor(2000);
+    EXPECT_EQ(recorder.formPaints, 0);
+    EXPECT_FALSE(recorder.viewAreas.empty()) << "the title plays on";
+    const QRect title = rig.view->mapFromScene(QRectF(titleOf(rig)->geometry())).boundingRect();
+    for (const QRect& area : recorder.viewAreas)
+        EXPECT_TRUE(title.adjusted(-2, -2, 2, 2).contains(area)) << area.x() << "," << area.y() << " "
+                                                                  << area.width() << "x" << area.height();
 }
 
 TEST(FullScreenView, ClosingTheViewClosesTheWindowOnce)
