@@ -169,7 +169,7 @@ TEST_P(TwoWindowsOnOnePlayer, KeepEveryChangeOfBoth)
     rig.second.engine.dictionaryClicked();
     EXPECT_EQ(rig.second.controls.items(Ctl::ListBox2), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
     // Two words of each length in the dictionary, and the three added words.
-    EXPECT_TRUE(rig.second.controls.text(Ctl::Label10).endsWith(QStringLiteral("actuellement: 15 mots")))
+    EXPECT_TRUE(rig.second.controls.text(Ctl::Label10).endsWith(QStringLiteral("actuellement : 15 mots")))
         << rig.second.controls.text(Ctl::Label10).toStdString();
     rig.first.engine.showScoresClicked();
     EXPECT_EQ(rig.first.controls.items(Ctl::ListBox3),
