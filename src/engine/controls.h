@@ -18,14 +18,14 @@ namespace peldo {
     X(button1) X(GradBtn1) X(GradBtn9) X(dailyButton)                                                           \
     X(nom1) X(nom2) X(S1) X(S2)                                                                                 \
     /* Options panel: players, word length, game type, points/words/minutes, second letter, rare words, */      \
-    /* per-word limit, sound, reveal speed, light letters, the letter keyboard, the names. */                   \
+    /* per-word limit, sound, reveal speed, light letters, the letter keyboard, the time said, the names. */    \
     X(Panel1)                                                                                                   \
     X(RadioButton1) X(RadioButton2) X(RadioButton3)                                                             \
     X(RadioButton8) X(RadioButton9) X(RadioButton10) X(RadioButton11) X(RadioButton12) X(RadioButton13)         \
     X(RadioButton4) X(RadioButton5)                                                                             \
     X(SpinEdit2) X(SpinEdit1) X(SpinEdit4)                                                                      \
     X(CheckBox3) X(CheckBox5) X(CheckBox1) X(SpinEdit3)                                                         \
-    X(CheckBox4) X(RadioButton6) X(RadioButton7) X(lightLetters) X(screenKeyboard)                              \
+    X(CheckBox4) X(RadioButton6) X(RadioButton7) X(lightLetters) X(screenKeyboard) X(announceTime)              \
     X(Edit1) X(Edit2)                                                                                           \
     /* Help, results, dictionary and message panels. */                                                         \
     X(Panel4) X(Panel3) X(ListBox3) X(Panel2) X(ListBox2) X(CheckBox2) X(Label10)                               \

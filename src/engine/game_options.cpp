@@ -38,6 +38,7 @@ GameOptions readOptions(const Controls& c)
     o.slowReveal = c.isChecked(Ctl::RadioButton6);
     o.lightLetters = c.isChecked(Ctl::lightLetters);
     o.screenKeyboard = c.isChecked(Ctl::screenKeyboard);
+    o.announceTime = c.isChecked(Ctl::announceTime);
     o.addWordsDuringGame = c.isChecked(Ctl::CheckBox2);
     o.name1 = c.text(Ctl::Edit1);
     o.name2 = c.text(Ctl::Edit2);

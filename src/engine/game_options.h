@@ -28,6 +28,7 @@ struct GameOptions {
     bool slowReveal = false;
     bool lightLetters = false;
     bool screenKeyboard = false; // the letter keyboard under the buttons
+    bool announceTime = false; // the clocks' thresholds are said, even with no screen reader running
     bool addWordsDuringGame = false;
     QString name1;
     QString name2;

@@ -57,6 +57,7 @@ const std::vector<OptionSetting>& optionSettings()
         switchOf("MotsRares", Ctl::CheckBox5),
         switchOf("LettresClaires", Ctl::lightLetters),
         switchOf("ClavierEcran", Ctl::screenKeyboard),
+        switchOf("AnnoncerTemps", Ctl::announceTime),
     };
     return rows;
 }

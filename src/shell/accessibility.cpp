@@ -2,10 +2,14 @@
 #include "shell/accessibility.h"
 
 #include "shell/full_screen_view.h"
+#include "shell/news_point.h"
 #include "widgets/picture_box.h"
 #include "widgets/shadow_label.h"
+#include "widgets/time_bar.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
+#include <QVariant>
 
 namespace peldo {
 namespace {
@@ -35,13 +39,83 @@ public:
             return QAccessibleWidget::text(t);
         if (widget()->isHidden())
             return {};
-        return static_cast<const ShadowLabel*>(widget())->text().trimmed();
+        // The message's second line (" par NAME") joins its first.
+        return static_cast<const ShadowLabel*>(widget())->text().simplified();
     }
+};
+
+// A piece of news: its text alone, with no role for the screen reader to add.
+class NewsAccessible : public QAccessibleWidget {
+public:
+    explicit NewsAccessible(NewsSpot* spot) : QAccessibleWidget(spot, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const NewsSpot*>(widget())->text();
+        return {};
+    }
+};
+
+// The pop-up panels read as dialogs, and the message panel as an alert, named by the news that led to it
+// when there is some.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    PanelAccessible(QWidget* panel, QAccessible::Role role) : QAccessibleWidget(panel, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString lead = widget()->property(kSpokenLead).toString();
+            if (!lead.isEmpty())
+                return lead;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A time bar reads as its name: the screen reader leaves its changes alone, instead of saying a percentage
+// every few seconds over the game's news (the time left has a key of its own).
+class TimeBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TimeBarAccessible(TimeBar* bar) : QAccessibleWidget(bar, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                : QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const TimeBar* bar() const { return static_cast<const TimeBar*>(widget()); }
+};
+
+struct PanelRole {
+    const char* name;
+    QAccessible::Role role;
+};
+
+constexpr PanelRole kPanelRoles[] = {
+    {"Panel1", QAccessible::Dialog}, {"Panel2", QAccessible::Dialog},       {"Panel3", QAccessible::Dialog},
+    {"Panel4", QAccessible::Dialog}, {"qvlPanel1", QAccessible::AlertMessage},
 };
 
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
 {
     Q_UNUSED(className);
+    if (auto* spot = dynamic_cast<NewsSpot*>(object))
+        return new NewsAccessible(spot);
+    if (auto* bar = dynamic_cast<TimeBar*>(object))
+        return new TimeBarAccessible(bar);
+    if (auto* frame = qobject_cast<QFrame*>(object))
+        for (const PanelRole& panel : kPanelRoles)
+            if (frame->objectName() == QLatin1String(panel.name))
+                return new PanelAccessible(frame, panel.role);
     if (auto* board = dynamic_cast<PictureBox*>(object))
         return new BoardAccessible(board);
     if (auto* label = dynamic_cast<ShadowLabel*>(object))

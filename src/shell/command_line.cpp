@@ -103,6 +103,7 @@ QString commandLineHelp()
                "  F3               le mot du jour, ou son résultat une fois joué\n"
                "  F4               montre ou cache les statistiques\n"
                "  Ctrl+C           copie le résultat des statistiques affichées\n"
+               "  F5, F6           avec un lecteur d'écran : lit la grille et les scores, dit le temps restant\n"
                "  Ctrl+Q           quitte le jeu, après confirmation\n"
                "  F11              plein écran ou fenêtre\n"
                "  Échap            ferme le panneau du dessus, comme son bouton Ok\n"

@@ -11,6 +11,7 @@
 #include "shell/key_preview.h"
 #include "shell/screen_keyboard.h"
 #include "widgets/letter_keyboard.h"
+#include "shell/news_point.h"
 #include "widgets/picture_box.h"
 #include "shell/qt_platform.h"
 #include "shell/refusal_line.h"
@@ -135,6 +136,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
         *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)), [this] { return !coveringPanelOpen(); });
     m_refusalLine = std::make_unique<RefusalLine>(m_engine, *static_cast<ShadowLabel*>(control(QStringLiteral("refusalLine"))),
                                                   [this] { return isChecked(Ctl::CheckBox2); });
+    createSpeech();
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
@@ -142,7 +144,10 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     control(QStringLiteral("GradBtn1"))->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    m_engine.removeListener(&m_news);
+}
 
 void TForm1::loadPictures()
 {

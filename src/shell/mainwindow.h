@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/spoken_news.h"
 #include "sound/cue_player.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,6 +24,8 @@ class PictureBox;
 class KeyPreview;
 class ScreenKeyboard;
 class RefusalLine;
+class NewsPoint;
+class DialogFocus;
 
 // The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
 // buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's
@@ -50,6 +54,13 @@ public:
         m_onStatistics = std::move(toggle);
         m_onCopyResult = std::move(copy);
     }
+
+    // Whether a screen reader listens, asked whenever the game has news for it; by default, whether any
+    // assistive technology listens to the application. Tests answer it themselves.
+    void setScreenReaderCheck(std::function<bool()> listening) { m_listening = std::move(listening); }
+    // How the game says the time with no screen reader running ("Annoncer le temps"): by default through the
+    // desktop's speech service (spd-say). Tests listen themselves.
+    void setOwnVoice(std::function<void(const QString&)> voice) { m_voice = std::move(voice); }
 
     // The window is shown at `scale` on a screen of `devicePixelRatio`: the board is painted to match.
     void showBoardAtScale(double scale, double devicePixelRatio);
@@ -118,6 +129,21 @@ private:
     bool toggleFullScreen();
     bool closeTopPanel();
     bool coveringPanelOpen() const;
+    bool moveInRadioGroup(int key);
+    bool pressFocusedButton();
+    // mainwindow_speech.cpp: the game's news for a screen reader, and the panels as dialogs
+    void createSpeech();
+    bool listening() const;
+    void newsArrived();
+    void sayNews();
+    void windowBack();
+    bool windowActive() const;
+    void panelOpening(QWidget* panel);
+    bool returnFocusFromPanels(QWidget* where);
+    QString boardAloud() const;
+    bool readBoardAloud();
+    bool sayTimeLeft();
+    void speakInOwnVoice(const QString& text);
 
     void loadPictures();
     void connectHandlers();
@@ -143,6 +169,15 @@ private:
     KeyPreview* m_keyPreview = nullptr;
     std::unique_ptr<ScreenKeyboard> m_screenKeyboard; // hears the engine, so it goes before it
     std::unique_ptr<RefusalLine> m_refusalLine; // hears the engine, so it goes before it
+    SpokenNews m_news;
+    std::unique_ptr<NewsPoint> m_newsPoint;
+    DialogFocus* m_dialogs = nullptr;
+    bool m_newsDue = false;
+    std::function<bool()> m_listening;
+    std::function<void(const QString&)> m_voice;
+    // The control the player moved the focus to with the keyboard: during a game, Space and Return press
+    // only that one.
+    QPointer<QWidget> m_playerFocus;
     bool m_activated = false;
     bool m_paused = false;
     QWidget* m_pauseCover = nullptr;

@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "shell/accessibility.h"
+#include "shell/dialog_focus.h"
 #include "widgets/gradient_button.h"
 #include "widgets/letterbox.h"
 #include "widgets/picture_box.h"
@@ -163,7 +164,8 @@ void TForm1::setLeft(Ctl c, int x)
 
 void TForm1::setFocus(Ctl c)
 {
-    widget(c)->setFocus();
+    // An open panel keeps the keyboard: the control gets the focus when the panels close.
+    m_dialogs->focusAfterPanels(widget(c));
 }
 
 void TForm1::setMaximum(Ctl c, int maximum)

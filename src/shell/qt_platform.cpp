@@ -46,6 +46,7 @@ bool QtPlatform::confirm(const QString& text)
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
+    giveBackKeyboard();
     return box.clickedButton() == yes;
 }
 
@@ -54,6 +55,15 @@ void QtPlatform::message(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QUILVANE PELDO"), text, QMessageBox::Ok,
                     hostWindow(m_form));
     box.exec();
+    giveBackKeyboard();
+}
+
+void QtPlatform::giveBackKeyboard()
+{
+    // The keys go back to the game's window and its focused control, even where no window manager hands
+    // them back.
+    if (QWidget* window = hostWindow(m_form); window && window->isVisible())
+        window->activateWindow();
 }
 
 void QtPlatform::closeWindow()

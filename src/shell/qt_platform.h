@@ -26,6 +26,8 @@ public:
     void closeWindow() override;
 
 private:
+    void giveBackKeyboard();
+
     QPointer<QWidget> m_form;
     std::mt19937 m_generator;
 };

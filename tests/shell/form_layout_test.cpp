@@ -231,16 +231,14 @@ TEST(TabOrder, VisitsTheWindowsControlsAndOnlyShownPanels)
     EXPECT_EQ(tabRound(rig, "GradBtn1"),
               (QStringList{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "dailyButton",
                            "button1", "GradBtn13"}));
-    // Panels join the round at their place: the message panel after the fields, the options first.
-    rig.form.setVisible(Ctl::qvlPanel1, true);
+    // An open panel keeps the round: the one opened last.
     rig.form.setVisible(Ctl::Panel4, true);
-    const QStringList withPanels = tabRound(rig, "S1");
-    EXPECT_EQ(withPanels.mid(0, 4), (QStringList{"S1", "GradBtn3", "RichEdit1", "GradBtn12"}));
+    EXPECT_EQ(tabRound(rig, "RichEdit1"), (QStringList{"RichEdit1", "GradBtn12"}));
     rig.form.setVisible(Ctl::Panel1, true);
-    const QStringList withOptions = tabRound(rig, "GradBtn13");
+    const QStringList withOptions = tabRound(rig, "GradBtn4");
     // Each group of radio buttons is one stop.
     EXPECT_EQ(withOptions.at(1), QStringLiteral("RadioButton1"));
-    EXPECT_EQ(withOptions.at(withOptions.indexOf(QStringLiteral("GradBtn1")) - 1), QStringLiteral("GradBtn4"));
+    EXPECT_EQ(withOptions.back(), QStringLiteral("Edit2"));
 }
 
 TEST(TabOrder, EnterClicksTheFocusedButton)

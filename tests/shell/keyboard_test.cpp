@@ -132,7 +132,8 @@ TEST_P(ButtonKey, PressesTheFocusedButtonOnlyOutsideAGame)
     rig.form.setFocus(Ctl::GradBtn9);
     type(rig, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
     EXPECT_EQ(rig.get("Panel3")->isVisible(), c.resultsShown);
-    EXPECT_EQ(rig.form.focusWidget(), rig.get("GradBtn9"));
+    // The results opened take the focus on their list.
+    EXPECT_EQ(rig.form.focusWidget(), rig.get(c.resultsShown ? "ListBox3" : "GradBtn9"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKey,
@@ -238,7 +239,7 @@ TEST(Keyboard, ARadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
     FormRig rig;
     rig.form.setVisible(Ctl::Panel1, true);
     rig.form.setChecked(Ctl::RadioButton11, true); // "Mots de 8 lettres"
-    const QStringList round = tabRound(rig.form, "GradBtn13", true);
+    const QStringList round = tabRound(rig.form, "GradBtn4", true);
     QStringList radios;
     for (const QString& name : round)
         if (name.startsWith(QLatin1String("RadioButton")))

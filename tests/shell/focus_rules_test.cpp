@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the keyboard's focus goes: panels as dialogs, the message, F11, the news of a game for a screen reader,
+// and the keys that press buttons or choose in a radio group.
+#include "form_rig.h"
+#include "support/plain_jpeg.h"
+#include "support/qstring_printer.h"
+
+#include "shell/full_screen_view.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace peldo::testing {
+namespace {
+
+void type(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &up);
+    QApplication::processEvents();
+}
+
+void focus(FormRig& rig, const char* name)
+{
+    rig.get(name)->setFocus();
+}
+
+// A game of 6-letter words whose secret is NAVIRE, started with "Commencer".
+void startGame(FormRig& rig)
+{
+    Engine& engine = rig.form.engine();
+    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    WordTable& table = engine.etat().mots[6];
+    table.clear();
+    table.append("NAVIRE");
+    engine.etat().nbmots[6] = table.stored();
+    rig.click("button1");
+    QApplication::processEvents();
+}
+
+QString accessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+struct FocusCase {
+    const char* name;
+    bool screenReader;
+    std::function<void(FormRig&)> act;
+    const char* focused; // the control's layout name; "news" for the game's news
+    const char* heard = nullptr; // UTF-8, the start of the news' text
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusRules : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusRules, PutTheFocusWhereThePlayerNeedsIt)
+{
+    const FocusCase& c = GetParam();
+    FormRig rig;
+    rig.form.setVisible(Ctl::qvlPanel1, false); // as the start-up leaves it
+    rig.form.setScreenReaderCheck([&c] { return c.screenReader; });
+    c.act(rig);
+    QApplication::processEvents();
+    QWidget* focused = rig.form.focusWidget();
+    ASSERT_TRUE(focused);
+    if (QLatin1String(c.focused) == QLatin1String("news")) {
+        EXPECT_TRUE(focused->objectName().startsWith(QLatin1String("news"))) << focused->objectName().toStdString();
+        EXPECT_TRUE(accessibleName(focused).startsWith(QString::fromUtf8(c.heard))) << accessibleName(focused).toStdString();
+    } else {
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focused));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, FocusRules,
+    ::testing::Values(
+        FocusCase{"theOptionsOpenOnTheirFirstChoice", false,
+                  [](FormRig& rig) {
+                      focus(rig, "GradBtn1");
+                      type(rig.form, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                  },
+                  "RadioButton1"},
+        FocusCase{"theHelpOpensOnItsText", false, [](FormRig& rig) { type(rig.form, Qt::Key_F1); }, "RichEdit1"},
+        FocusCase{"theResultsOpenOnTheirList", false, [](FormRig& rig) { rig.click("GradBtn9"); }, "ListBox3"},
+        FocusCase{"theMessageTakesTheFocusOnItsOk", false,
+                  [](FormRig& rig) { rig.form.engine().alert(false, QStringLiteral("Fichier introuvable")); },
+                  "GradBtn3"},
+        FocusCase{"escapeReturnsWhereTheFocusWas", false,
+                  [](FormRig& rig) {
+                      focus(rig, "GradBtn7");
+                      type(rig.form, Qt::Key_F1);
+                      type(rig.form, Qt::Key_Escape);
+                  },
+                  "GradBtn7"},
+        FocusCase{"thePanelOpenedLastKeepsTheKeyboardUntilItCloses", false,
+                  [](FormRig& rig) {
+                      focus(rig, "GradBtn1");
+                      rig.click("GradBtn1");
+                      type(rig.form, Qt::Key_F1);
+                      type(rig.form, Qt::Key_Tab);
+                      type(rig.form, Qt::Key_Tab);
+                      type(rig.form, Qt::Key_Escape);
+                  },
+                  "RadioButton1"},
+        FocusCase{"bothPanelsClosedReturnToTheFirstPlace", false,
+                  [](FormRig& rig) {
+                      focus(rig, "GradBtn1");
+                      rig.click("GradBtn1");
+                      type(rig.form, Qt::Key_F1);
+                      type(rig.form, Qt::Key_Escape);
+                      type(rig.form, Qt::Key_Escape);
+                  },
+                  "GradBtn1"},
+        // The game puts the focus on "Voir Scores" as it stops; the message keeps it until its Ok.
+        FocusCase{"aGameWonGoesToVoirScoresOnceTheMessageIsClosed", false,
+                  [](FormRig& rig) {
+                      startGame(rig);
+                      rig.form.engine().alert(true, QStringLiteral("JOUEUR 1 a gagné"));
+                      rig.click("button1");
+                      EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("GradBtn3"));
+                      type(rig.form, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                  },
+                  "GradBtn9"},
+        FocusCase{"f11KeepsTheFocus", false,
+                  [](FormRig& rig) {
+                      rig.form.setFullScreenToggle([&rig] {
+                          rig.form.hide();
+                          rig.form.show();
+                      });
+                      focus(rig, "GradBtn7");
+                      type(rig.form, Qt::Key_F11);
+                  },
+                  "GradBtn7"},
+        FocusCase{"aNewGridIsNewsForAScreenReader", true, startGame, "news",
+                  "Mot de 6 lettres, commence par N."},
+        FocusCase{"withoutAScreenReaderTheFocusStaysWhereTheGamePutIt", false, startGame, "GradBtn9"},
+        FocusCase{"aPanelClosedDuringAGameReturnsToTheBoardRead", true,
+                  [](FormRig& rig) {
+                      startGame(rig);
+                      type(rig.form, Qt::Key_F1);
+                      EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("RichEdit1"));
+                      type(rig.form, Qt::Key_Escape);
+                  },
+                  "news", "À JOUEUR 1 de jouer. Mot de 6 lettres."},
+        FocusCase{"theBoardKeyReadsTheBoardAndTheScore", true,
+                  [](FormRig& rig) {
+                      startGame(rig);
+                      type(rig.form, Qt::Key_F5);
+                  },
+                  "news", "À JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1, lettres connues : N, vide"},
+        FocusCase{"theTimeKeySaysThereIsNoLimit", true,
+                  [](FormRig& rig) {
+                      startGame(rig);
+                      type(rig.form, Qt::Key_F6);
+                  },
+                  "news", "Pas de limite de temps."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusRules, TheBoardKeyReadsTheScoresToo)
+{
+    FormRig rig;
+    rig.form.setScreenReaderCheck([] { return true; });
+    startGame(rig);
+    type(rig.form, Qt::Key_F5);
+    EXPECT_TRUE(accessibleName(rig.form.focusWidget()).endsWith(QStringLiteral("Score : 0 point.")))
+        << accessibleName(rig.form.focusWidget()).toStdString();
+}
+
+// "Annoncer le temps" with no screen reader: the game says the clock's thresholds in its own voice, and
+// nothing else.
+TEST(FocusRules, TheTimeIsSaidInTheGamesOwnVoiceWhenAsked)
+{
+    for (bool asked : {false, true}) {
+        FormRig rig;
+        rig.form.setVisible(Ctl::qvlPanel1, false);
+        rig.form.setScreenReaderCheck([] { return false; });
+        QStringList said;
+        rig.form.setOwnVoice([&said](const QString& text) { said.append(text); });
+        rig.form.setChecked(Ctl::RadioButton5, true); // Super Partie
+        rig.form.setValue(Ctl::SpinEdit4, 1);         // of 1 minute
+        rig.form.setChecked(Ctl::announceTime, asked);
+        startGame(rig);
+        for (int second = 0; second < 35; ++second)
+            rig.form.engine().horlogeTimer();
+        QApplication::processEvents();
+        type(rig.form, Qt::Key_F6);
+        EXPECT_EQ(said, asked ? (QStringList{QStringLiteral("Plus que 30 secondes."),
+                                             QStringLiteral("Partie : 25 secondes.")})
+                              : QStringList())
+            << asked;
+        EXPECT_EQ(rig.form.focusWidget(), rig.get("GradBtn9")) << "the focus stays where the game put it";
+    }
+}
+
+// During a game Space and Return press only a button the player went to with Tab, and "Stopper" asks first.
+struct PressCase {
+    const char* name;
+    bool tabbed;        // Tab went to "Stopper"; else the news have the focus
+    int key;
+    std::deque<bool> answers;
+    int questions;
+    bool runsAfter;
+};
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
+class StopFromTheKeyboard : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(StopFromTheKeyboard, AsksOnlyWhenThePlayerChoseStopper)
+{
+    const PressCase& c = GetParam();
+    FormRig rig;
+    rig.form.setVisible(Ctl::qvlPanel1, false);
+    rig.form.setScreenReaderCheck([] { return true; });
+    startGame(rig);
+    rig.platform.answers = c.answers;
+    if (c.tabbed) {
+        for (int i = 0; i < 12 && rig.form.focusWidget() != rig.get("button1"); ++i)
+            type(rig.form, Qt::Key_Tab);
+        ASSERT_EQ(rig.form.focusWidget(), rig.get("button1"));
+    }
+    type(rig.form, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+    EXPECT_EQ(rig.platform.questions.size(), c.questions);
+    EXPECT_EQ(rig.form.engine().gameRunning(), c.runsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StopFromTheKeyboard,
+                         ::testing::Values(PressCase{"spaceOnTheNews", false, Qt::Key_Space, {true}, 0, true},
+                                           PressCase{"returnOnTheNews", false, Qt::Key_Return, {true}, 0, true},
+                                           PressCase{"spaceOnStopperYes", true, Qt::Key_Space, {true}, 1, false},
+                                           PressCase{"spaceOnStopperNo", true, Qt::Key_Space, {false}, 1, true},
+                                           PressCase{"returnOnStopperYes", true, Qt::Key_Return, {true}, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In the full-screen view, where the window lives on a desktop, the arrows choose in a radio group and
+// stay inside an open panel.
+TEST(FocusRules, ArrowsChooseInARadioGroupInsideTheFullScreenView)
+{
+    RecordingSoundDevice sound;
+    FakePlatform platform;
+    auto owned = std::make_unique<TForm1>(sound, &platform);
+    TForm1& form = *owned;
+    FullScreenView view(std::move(owned));
+    form.setVisible(Ctl::qvlPanel1, false);
+    view.resize(1024, 768);
+    view.show();
+    view.activateWindow();
+    QApplication::processEvents();
+    form.setVisible(Ctl::Panel1, true);
+    ASSERT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
+    type(form, Qt::Key_Down);
+    EXPECT_TRUE(form.isChecked(Ctl::RadioButton2));
+    type(form, Qt::Key_Down);
+    EXPECT_TRUE(form.isChecked(Ctl::RadioButton3));
+    type(form, Qt::Key_Down); // round to the first
+    EXPECT_TRUE(form.isChecked(Ctl::RadioButton1));
+    EXPECT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
+    // On the panel's Ok, the arrows go round the panel, never out of it.
+    form.control(QStringLiteral("GradBtn4"))->setFocus();
+    type(form, Qt::Key_Down);
+    EXPECT_TRUE(form.control(QStringLiteral("Panel1"))->isAncestorOf(form.focusWidget()));
+}
+
+} // namespace
+} // namespace peldo::testing
