@@ -10,10 +10,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace peldo {
 namespace {
@@ -42,22 +40,7 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
         *error = QStringLiteral("le dossier ne peut pas être créé");
         return false;
     }
-    QSaveFile file(path);
-    int failure = 0;
-    auto step = [&failure](bool done) {
-        if (!done && failure == 0)
-            failure = errno;
-        return done;
-    };
-    errno = 0;
-    if (step(file.open(QIODevice::WriteOnly)) && step(file.write(bytes) == bytes.size()) && step(file.flush()) &&
-        step(file.commit()))
-        return true;
-    *error = writeFailureCause(failure);
-    if (error->isEmpty())
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return writeFileAtomically(path, bytes, error);
 }
 
 } // namespace
