@@ -16,35 +16,34 @@ namespace {
 // The window as the engine needs it during a game: everything else is inert.
 class BenchControls : public Controls {
 public:
-    QString text(Ctl c) const override { return c == Ctl::button1 ? QStringLiteral("Stopper") : QString(); }
-    void setText(Ctl, const QString&) override {}
-    bool isChecked(Ctl c) const override { return c == m_length; }
-    void setChecked(Ctl, bool) override {}
-    int value(Ctl) const override { return 10; }
-    void setValue(Ctl, int) override {}
-    bool isEnabled(Ctl c) const override { return c == Ctl::Timer1 && m_revealRunning; }
-    void setEnabled(Ctl c, bool enabled) override
+    void refreshBoard() override {}
+    void chooseLength(int length) { m_length = Ctl(int(Ctl::RadioButton8) + length - kMinWordLength); }
+
+protected:
+    QString textOf(Ctl c) const override { return c == Ctl::button1 ? QStringLiteral("Stopper") : QString(); }
+    void setTextOf(Ctl, const QString&) override {}
+    bool checkedOf(Ctl c) const override { return c == m_length; }
+    void setCheckedOf(Ctl, bool) override {}
+    int valueOf(Ctl) const override { return 10; }
+    void setValueOf(Ctl, int) override {}
+    bool enabledOf(Ctl c) const override { return c == Ctl::Timer1 && m_revealRunning; }
+    void setEnabledOf(Ctl c, bool enabled) override
     {
         if (c == Ctl::Timer1)
             m_revealRunning = enabled;
     }
-    bool isVisible(Ctl) const override { return false; }
-    void setVisible(Ctl, bool) override {}
-    void setLeft(Ctl, int) override {}
-    void setFocus(Ctl) override {}
-    void setMaximum(Ctl, int) override {}
-    void setPosition(Ctl, int) override {}
-    void setInterval(Ctl, int) override {}
-    QStringList items(Ctl c) const override { return c == Ctl::ListBox2 ? m_added : QStringList(); }
-    void addItem(Ctl, const QString&) override {}
-    void setItems(Ctl, const QStringList&) override {}
-    void clearItems(Ctl) override {}
-    int selectedIndex(Ctl) const override { return -1; }
-    void removeItem(Ctl, int) override {}
-    void refreshBoard() override {}
-
-    void chooseLength(int length) { m_length = Ctl(int(Ctl::RadioButton8) + length - kMinWordLength); }
-
+    bool visibleOf(Ctl) const override { return false; }
+    void setVisibleOf(Ctl, bool) override {}
+    void setLeftOf(Ctl, int) override {}
+    void setFocusOn(Ctl) override {}
+    void setMaximumOf(Ctl, int) override {}
+    void setPositionOf(Ctl, int) override {}
+    void setIntervalOf(Ctl, int) override {}
+    QStringList itemsOf(Ctl c) const override { return c == Ctl::ListBox2 ? m_added : QStringList(); }
+    void addItemTo(Ctl, const QString&) override {}
+    void setItemsOf(Ctl, const QStringList&) override {}
+    int selectedIndexOf(Ctl) const override { return -1; }
+    void removeItemFrom(Ctl, int) override {}
 
 private:
     Ctl m_length = Ctl::RadioButton13;
@@ -139,7 +138,7 @@ void BM_FactorChangeMidGrid(benchmark::State& state)
     for (int row = 0; row < 5; ++row) {
         for (char letter : QByteArray("GOUTTELLES"))
             game.engine.FormKeyDown(letter);
-        while (game.controls.isEnabled(Ctl::Timer1))
+        while (game.controls.isEnabled(ctl::Timer1))
             game.engine.Timer1Timer();
     }
     Board& board = game.engine.board();
@@ -173,7 +172,7 @@ void BM_SubmitAbsentWordFullTable(benchmark::State& state)
     const QByteArray absent = QByteArray("QUIL") + QByteArray(length - 4, '#');
     for (auto _ : state) {
         game.engine.ecrit(absent);
-        game.controls.setEnabled(Ctl::Timer1, false);
+        game.controls.setEnabled(ctl::Timer1, false);
     }
     benchmark::DoNotOptimize(e.propose);
 }

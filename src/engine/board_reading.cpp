@@ -123,7 +123,7 @@ QString Engine::boardReading() const
     const bool inPlay = gameRunning() && m_etat.longueur >= kMinWordLength && m_etat.longueur <= kMaxWordLength;
     // The letter keyboard shows them; with it, the reading tells them too.
     const QByteArray absent = options().screenKeyboard ? m_letters.lettersIn(LetterState::Absent) : QByteArray();
-    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(Ctl::RxLabel2), absent,
+    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(ctl::RxLabel2), absent,
                       &m_accents});
 }
 

@@ -21,8 +21,8 @@ void Engine::horlogeTimer()
     const int target = o.targetWords;
     if (e.tempspartie >= 0)
         --e.tempspartie;
-    c.setText(Ctl::RxLabel6, QStringLiteral("Secondes : ") + QString::number(e.tempspartie));
-    c.setPosition(Ctl::TpsGlobal, e.tempspartie);
+    c.setText(ctl::RxLabel6, QStringLiteral("Secondes : ") + QString::number(e.tempspartie));
+    c.setPosition(ctl::TpsGlobal, e.tempspartie);
     const int minutes = o.minutes;
     const int elapsed = minutes * 60 - e.tempspartie;
     for (int threshold : kGameTimeThresholds)
@@ -32,9 +32,9 @@ void Engine::horlogeTimer()
     if (e.tempspartie > 0 && !e.objectif)
         return;
 
-    c.setEnabled(Ctl::Timer1, false);
-    c.setEnabled(Ctl::horloge, false);
-    c.setEnabled(Ctl::Timer2, false);
+    c.setEnabled(ctl::Timer1, false);
+    c.setEnabled(ctl::horloge, false);
+    c.setEnabled(ctl::Timer2, false);
     const int words = e.score1 > 0 ? e.score1 / kPointsPerWord : 0;
     if (words >= target) {
         m_endingResult = timedWonText(words, elapsed, playerName(1));
@@ -89,7 +89,7 @@ void Engine::Timer2Timer()
     const GameOptions o = options();
     const bool limited = o.wordTimeLimit;
     if (limited)
-        c.setPosition(Ctl::tps, e.tempsmot);
+        c.setPosition(ctl::tps, e.tempsmot);
     if (limited && e.longueur != 0 && e.tempsmot == kWordTimeThreshold)
         tellTimeLeft(kWordTimeThreshold, true);
     if (e.tempsmot > 0 || !limited || e.longueur == 0)
@@ -98,7 +98,7 @@ void Engine::Timer2Timer()
     // Time out: the letters typed so far are erased.
     clearTypedLetters();
     e.tempsmot = o.secondsPerWord;
-    c.setPosition(Ctl::tps, e.tempsmot);
+    c.setPosition(ctl::tps, e.tempsmot);
 
     if (o.sharedGrid()) {
         // Sharing the grid: the turn passes, no row is spent.

@@ -8,41 +8,54 @@
 
 namespace peldo {
 
-// The window's controls that the game reads and writes, by their layout names, in one list: the enum and
-// the names both come from it, so they cannot drift apart. Options are read from the controls at the moment
-// they are needed, never copied.
+// The window's controls that the game reads and writes, by their layout names and kinds, in one list: the
+// enum, the names and the typed handles all come from it, so they cannot drift apart. Options are read from
+// the controls at the moment they are needed, never copied.
 #define PELDO_CONTROLS(X)                                                                                        \
     /* Main window. */                                                                                          \
-    X(Ecran) X(Label1) X(LabelGrille) X(RxLabel2) X(RxLabel6)                                       \
-    X(TpsGlobal) X(tps)                                                                                         \
-    X(button1) X(GradBtn1) X(GradBtn9) X(dailyButton)                                                           \
-    X(nom1) X(nom2) X(S1) X(S2)                                                                                 \
+    X(Ecran, Picture) X(Label1, Label) X(LabelGrille, Label) X(RxLabel2, Label) X(RxLabel6, Label)              \
+    X(TpsGlobal, Bar) X(tps, Bar)                                                                               \
+    X(button1, Button) X(GradBtn1, Button) X(GradBtn9, Button) X(dailyButton, Button)                           \
+    X(nom1, Edit) X(nom2, Edit) X(S1, Edit) X(S2, Edit)                                                         \
     /* Options panel: players, word length, game type, points/words/minutes, second letter, rare words, */      \
     /* per-word limit, sound, reveal speed, light letters, the letter keyboard, the time said, the names. */    \
-    X(Panel1)                                                                                                   \
-    X(RadioButton1) X(RadioButton2) X(RadioButton3)                                                             \
-    X(RadioButton8) X(RadioButton9) X(RadioButton10) X(RadioButton11) X(RadioButton12) X(RadioButton13)         \
-    X(RadioButton4) X(RadioButton5)                                                                             \
-    X(SpinEdit2) X(SpinEdit1) X(SpinEdit4)                                                                      \
-    X(CheckBox3) X(CheckBox5) X(CheckBox1) X(SpinEdit3)                                                         \
-    X(CheckBox4) X(RadioButton6) X(RadioButton7) X(lightLetters) X(screenKeyboard) X(announceTime)              \
-    X(Edit1) X(Edit2)                                                                                           \
+    X(Panel1, Panel)                                                                                            \
+    X(RadioButton1, Toggle) X(RadioButton2, Toggle) X(RadioButton3, Toggle)                                     \
+    X(RadioButton8, Toggle) X(RadioButton9, Toggle) X(RadioButton10, Toggle)                                    \
+    X(RadioButton11, Toggle) X(RadioButton12, Toggle) X(RadioButton13, Toggle)                                  \
+    X(RadioButton4, Toggle) X(RadioButton5, Toggle)                                                             \
+    X(SpinEdit2, Spin) X(SpinEdit1, Spin) X(SpinEdit4, Spin)                                                    \
+    X(CheckBox3, Toggle) X(CheckBox5, Toggle) X(CheckBox1, Toggle) X(SpinEdit3, Spin)                           \
+    X(CheckBox4, Toggle) X(RadioButton6, Toggle) X(RadioButton7, Toggle)                                        \
+    X(lightLetters, Toggle) X(screenKeyboard, Toggle) X(announceTime, Toggle)                                   \
+    X(Edit1, Edit) X(Edit2, Edit)                                                                               \
     /* Help, results, dictionary and message panels. */                                                         \
-    X(Panel4) X(Panel3) X(ListBox3) X(Panel2) X(ListBox2) X(CheckBox2) X(Label10)                               \
-    X(qvlPanel1) X(RxLabel1) X(RxLabel3)                                                                        \
+    X(Panel4, Panel) X(Panel3, Panel) X(ListBox3, List) X(Panel2, Panel) X(ListBox2, List)                      \
+    X(CheckBox2, Toggle) X(Label10, Label)                                                                      \
+    X(qvlPanel1, Panel) X(RxLabel1, Label) X(RxLabel3, Label)                                                   \
     /* Timers. */                                                                                               \
-    X(Timer1) X(horloge) X(Timer2)
+    X(Timer1, Timer) X(horloge, Timer) X(Timer2, Timer)
 
+// What a control is, as far as the game is concerned: what it may be asked for follows from it.
+enum class ControlKind { Picture, Label, Edit, Button, Toggle, Spin, Bar, Panel, List, Timer };
+
+// A control's place in the list, for the window and its test double to index their widgets by.
 enum class Ctl {
-#define PELDO_CONTROL_ENUM(name) name,
+#define PELDO_CONTROL_ENUM(name, kind) name,
     PELDO_CONTROLS(PELDO_CONTROL_ENUM)
 #undef PELDO_CONTROL_ENUM
 };
 
 inline constexpr const char* kControlNames[] = {
-#define PELDO_CONTROL_NAME(name) #name,
+#define PELDO_CONTROL_NAME(name, kind) #name,
     PELDO_CONTROLS(PELDO_CONTROL_NAME)
 #undef PELDO_CONTROL_NAME
+};
+
+inline constexpr ControlKind kControlKinds[] = {
+#define PELDO_CONTROL_KIND(name, kind) ControlKind::kind,
+    PELDO_CONTROLS(PELDO_CONTROL_KIND)
+#undef PELDO_CONTROL_KIND
 };
 
 inline constexpr int kCtlCount = int(std::size(kControlNames));
@@ -69,52 +82,140 @@ static_assert(sameName(kControlNames[int(Ctl::Ecran)], "Ecran") && sameName(kCon
 
 // The layout name of a control: its widget's object name.
 constexpr const char* controlName(Ctl c) { return kControlNames[int(c)]; }
+constexpr ControlKind kindOf(Ctl c) { return kControlKinds[int(c)]; }
 
+// Handles: a control together with its kind, so that asking a control for something its kind does not have
+// (a label's value, a timer's text) does not compile. The game names controls by the handles in `ctl` below;
+// a handle turns into its plain `Ctl` where only the place in the list matters.
+class ControlId {
+public:
+    constexpr Ctl id() const { return m_id; }
+    constexpr operator Ctl() const { return m_id; } // NOLINT(google-explicit-constructor): a handle is its place
+
+protected:
+    constexpr explicit ControlId(Ctl id) : m_id(id) {}
+
+private:
+    Ctl m_id;
+};
+
+// Any control that is a widget: it can be shown, hidden, enabled, moved and focused.
+class WidgetCtl : public ControlId {
+protected:
+    constexpr explicit WidgetCtl(Ctl id) : ControlId(id) {}
+};
+
+// A widget with a text: a label's caption, a button's, an edit field's text.
+class TextCtl : public WidgetCtl {
+protected:
+    constexpr explicit TextCtl(Ctl id) : WidgetCtl(id) {}
+};
+
+// The handle of one kind. `of<Ctl::X>()` makes one, and refuses to compile for a control of another kind.
+template <ControlKind Kind, class Base>
+class KindCtl : public Base {
+public:
+    template <Ctl C>
+    static constexpr KindCtl of()
+    {
+        static_assert(kindOf(C) == Kind, "the control is not of this kind");
+        return KindCtl(C);
+    }
+
+private:
+    constexpr explicit KindCtl(Ctl id) : Base(id) {}
+};
+
+using PictureCtl = KindCtl<ControlKind::Picture, WidgetCtl>;
+using LabelCtl = KindCtl<ControlKind::Label, TextCtl>;
+using EditCtl = KindCtl<ControlKind::Edit, TextCtl>;
+using ButtonCtl = KindCtl<ControlKind::Button, TextCtl>;
+using ToggleCtl = KindCtl<ControlKind::Toggle, WidgetCtl>; // check boxes and radio buttons
+using SpinCtl = KindCtl<ControlKind::Spin, WidgetCtl>;
+using BarCtl = KindCtl<ControlKind::Bar, WidgetCtl>;
+using PanelCtl = KindCtl<ControlKind::Panel, WidgetCtl>;
+using ListCtl = KindCtl<ControlKind::List, WidgetCtl>;
+using TimerCtl = KindCtl<ControlKind::Timer, ControlId>; // no widget: it runs or not, at an interval
+
+// Every control's handle, by its layout name: `ctl::RadioButton3`, `ctl::Timer1`...
+namespace ctl {
+#define PELDO_CONTROL_HANDLE(name, kind) inline constexpr kind##Ctl name = kind##Ctl::of<Ctl::name>();
+PELDO_CONTROLS(PELDO_CONTROL_HANDLE)
+#undef PELDO_CONTROL_HANDLE
+} // namespace ctl
+
+// What the game's routines read and write of the window. The typed calls are all the game sees; a window (or
+// its test double) provides the plain ones below them, which are only ever reached with a control of the
+// right kind.
 class Controls {
 public:
     virtual ~Controls() = default;
 
     // Caption of a button or label, text of an edit field.
-    virtual QString text(Ctl c) const = 0;
-    virtual void setText(Ctl c, const QString& text) = 0;
+    QString text(TextCtl c) const { return textOf(c); }
+    void setText(TextCtl c, const QString& text) { setTextOf(c, text); }
 
     // Check boxes and radio buttons; checking a radio button unchecks the others of its group.
-    virtual bool isChecked(Ctl c) const = 0;
-    virtual void setChecked(Ctl c, bool checked) = 0;
+    bool isChecked(ToggleCtl c) const { return checkedOf(c); }
+    void setChecked(ToggleCtl c, bool checked) { setCheckedOf(c, checked); }
 
     // A spin field's value as read: a text that is not a whole number reads as the field's minimum.
-    virtual int value(Ctl c) const = 0;
+    int value(SpinCtl c) const { return valueOf(c); }
     // Shows `value` in a spin field, brought into its range.
-    virtual void setValue(Ctl c, int value) = 0;
+    void setValue(SpinCtl c, int value) { setValueOf(c, value); }
 
-    virtual bool isEnabled(Ctl c) const = 0; // for timers: whether it runs
-    virtual void setEnabled(Ctl c, bool enabled) = 0;
-    virtual bool isVisible(Ctl c) const = 0;
-    virtual void setVisible(Ctl c, bool visible) = 0;
-    virtual void setLeft(Ctl c, int x) = 0;
-    virtual void setFocus(Ctl c) = 0;
+    bool isEnabled(WidgetCtl c) const { return enabledOf(c); }
+    void setEnabled(WidgetCtl c, bool enabled) { setEnabledOf(c, enabled); }
+    bool isVisible(WidgetCtl c) const { return visibleOf(c); }
+    void setVisible(WidgetCtl c, bool visible) { setVisibleOf(c, visible); }
+    void setLeft(WidgetCtl c, int x) { setLeftOf(c, x); }
+    void setFocus(WidgetCtl c) { setFocusOn(c); }
 
     // Progress bars.
-    virtual void setMaximum(Ctl c, int maximum) = 0;
-    virtual void setPosition(Ctl c, int position) = 0;
+    void setMaximum(BarCtl c, int maximum) { setMaximumOf(c, maximum); }
+    void setPosition(BarCtl c, int position) { setPositionOf(c, position); }
 
-    // Timers.
-    virtual void setInterval(Ctl c, int milliseconds) = 0;
+    // Timers: an enabled timer runs.
+    bool isEnabled(TimerCtl c) const { return enabledOf(c); }
+    void setEnabled(TimerCtl c, bool enabled) { setEnabledOf(c, enabled); }
+    void setInterval(TimerCtl c, int milliseconds) { setIntervalOf(c, milliseconds); }
 
     // List boxes. The added-words and results lists insert at their sorted place.
-    virtual QStringList items(Ctl c) const = 0;
-    virtual void addItem(Ctl c, const QString& item) = 0;
+    QStringList items(ListCtl c) const { return itemsOf(c); }
+    void addItem(ListCtl c, const QString& item) { addItemTo(c, item); }
     // Replaces a list's whole content at once; a sorted list sorts it once (equal entries keep their order).
-    virtual void setItems(Ctl c, const QStringList& items) = 0;
-    virtual void clearItems(Ctl c) = 0;
-    virtual int selectedIndex(Ctl c) const = 0; // -1 when nothing is selected
-    virtual void removeItem(Ctl c, int index) = 0;
+    void setItems(ListCtl c, const QStringList& items) { setItemsOf(c, items); }
+    void clearItems(ListCtl c) { setItemsOf(c, {}); }
+    int selectedIndex(ListCtl c) const { return selectedIndexOf(c); } // -1 when nothing is selected
+    void removeItem(ListCtl c, int index) { removeItemFrom(c, index); }
 
     // The board picture changed: show it.
     virtual void refreshBoard() = 0;
     // The grid reached a moment a player should hear of: a row finished, the grid won or lost, a new grid,
     // the turn passed, the game stopped. Screen readers are told; nothing is drawn.
     virtual void boardChanged() {}
+
+protected:
+    virtual QString textOf(Ctl c) const = 0;
+    virtual void setTextOf(Ctl c, const QString& text) = 0;
+    virtual bool checkedOf(Ctl c) const = 0;
+    virtual void setCheckedOf(Ctl c, bool checked) = 0;
+    virtual int valueOf(Ctl c) const = 0;
+    virtual void setValueOf(Ctl c, int value) = 0;
+    virtual bool enabledOf(Ctl c) const = 0;
+    virtual void setEnabledOf(Ctl c, bool enabled) = 0;
+    virtual bool visibleOf(Ctl c) const = 0;
+    virtual void setVisibleOf(Ctl c, bool visible) = 0;
+    virtual void setLeftOf(Ctl c, int x) = 0;
+    virtual void setFocusOn(Ctl c) = 0;
+    virtual void setMaximumOf(Ctl c, int maximum) = 0;
+    virtual void setPositionOf(Ctl c, int position) = 0;
+    virtual void setIntervalOf(Ctl c, int milliseconds) = 0;
+    virtual QStringList itemsOf(Ctl c) const = 0;
+    virtual void addItemTo(Ctl c, const QString& item) = 0;
+    virtual void setItemsOf(Ctl c, const QStringList& items) = 0;
+    virtual int selectedIndexOf(Ctl c) const = 0;
+    virtual void removeItemFrom(Ctl c, int index) = 0;
 };
 
 } // namespace peldo

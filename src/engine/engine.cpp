@@ -13,7 +13,7 @@ Engine::Engine(Controls& controls, Platform& platform, CuePlayer& cues)
 void Engine::setRunning(bool running)
 {
     m_running = running;
-    m_controls.setText(Ctl::button1, QString::fromUtf8(running ? kStopCaption : kStartCaption));
+    m_controls.setText(ctl::button1, QString::fromUtf8(running ? kStopCaption : kStartCaption));
 }
 
 GamePhase Engine::phase() const
@@ -69,7 +69,7 @@ void Engine::tellScores()
     tell(event);
 }
 
-void Engine::removeSelectedLine(Ctl list)
+void Engine::removeSelectedLine(ListCtl list)
 {
     const int selected = m_controls.selectedIndex(list);
     if (selected < 0)
@@ -78,7 +78,7 @@ void Engine::removeSelectedLine(Ctl list)
     listChanged(list);
 }
 
-void Engine::listChanged(Ctl list)
+void Engine::listChanged(ListCtl list)
 {
     if (m_listKeeper)
         m_listKeeper->listChanged(list);

@@ -74,7 +74,7 @@ public:
     // hand set it too.
     void setRunning(bool running);
     GamePhase phase() const;
-    bool revealRunning() const { return m_controls.isEnabled(Ctl::Timer1); }
+    bool revealRunning() const { return m_controls.isEnabled(ctl::Timer1); }
     // The options as the window shows them now, under the word of the day's rules while it is played.
     GameOptions options() const;
     // The word of the day being played; number 0 when none is.
@@ -82,8 +82,8 @@ public:
     // The players' names for this game (player 1 or 2).
     const QString& playerName(int player) const { return m_names[player == 2 ? 1 : 0]; }
     void joueson(int cue, bool wait);
-    void listChanged(Ctl list);
-    void removeSelectedLine(Ctl list); // "Supprimer mot" and "Sup. ligne"
+    void listChanged(ListCtl list);
+    void removeSelectedLine(ListCtl list); // "Supprimer mot" and "Sup. ligne"
 
     // word_store.cpp
     void chargemots(const QString& name, int length);

@@ -5,13 +5,13 @@ namespace peldo {
 namespace {
 
 struct LengthChoice {
-    Ctl radio;
+    ToggleCtl radio;
     int length;
 };
 
 constexpr LengthChoice kLengthChoices[] = {
-    {Ctl::RadioButton8, 5},  {Ctl::RadioButton9, 6},  {Ctl::RadioButton10, 7},
-    {Ctl::RadioButton11, 8}, {Ctl::RadioButton12, 9}, {Ctl::RadioButton13, 10},
+    {ctl::RadioButton8, 5},  {ctl::RadioButton9, 6},  {ctl::RadioButton10, 7},
+    {ctl::RadioButton11, 8}, {ctl::RadioButton12, 9}, {ctl::RadioButton13, 10},
 };
 
 } // namespace
@@ -19,29 +19,29 @@ constexpr LengthChoice kLengthChoices[] = {
 GameOptions readOptions(const Controls& c)
 {
     GameOptions o;
-    o.players = c.isChecked(Ctl::RadioButton3)   ? Players::SharingGrid
-                : c.isChecked(Ctl::RadioButton2) ? Players::TakingTurns
+    o.players = c.isChecked(ctl::RadioButton3)   ? Players::SharingGrid
+                : c.isChecked(ctl::RadioButton2) ? Players::TakingTurns
                                                  : Players::One;
-    o.type = c.isChecked(Ctl::RadioButton5) ? GameType::Timed : GameType::Points;
+    o.type = c.isChecked(ctl::RadioButton5) ? GameType::Timed : GameType::Points;
     // The last checked choice wins.
     for (const LengthChoice& choice : kLengthChoices)
         if (c.isChecked(choice.radio))
             o.wordLength = choice.length;
-    o.targetPoints = c.value(Ctl::SpinEdit2);
-    o.targetWords = c.value(Ctl::SpinEdit1);
-    o.minutes = c.value(Ctl::SpinEdit4);
-    o.secondLetter = c.isChecked(Ctl::CheckBox3);
-    o.rareWords = c.isChecked(Ctl::CheckBox5);
-    o.wordTimeLimit = c.isChecked(Ctl::CheckBox1);
-    o.secondsPerWord = c.value(Ctl::SpinEdit3);
-    o.sound = c.isChecked(Ctl::CheckBox4);
-    o.slowReveal = c.isChecked(Ctl::RadioButton6);
-    o.lightLetters = c.isChecked(Ctl::lightLetters);
-    o.screenKeyboard = c.isChecked(Ctl::screenKeyboard);
-    o.announceTime = c.isChecked(Ctl::announceTime);
-    o.addWordsDuringGame = c.isChecked(Ctl::CheckBox2);
-    o.name1 = c.text(Ctl::Edit1);
-    o.name2 = c.text(Ctl::Edit2);
+    o.targetPoints = c.value(ctl::SpinEdit2);
+    o.targetWords = c.value(ctl::SpinEdit1);
+    o.minutes = c.value(ctl::SpinEdit4);
+    o.secondLetter = c.isChecked(ctl::CheckBox3);
+    o.rareWords = c.isChecked(ctl::CheckBox5);
+    o.wordTimeLimit = c.isChecked(ctl::CheckBox1);
+    o.secondsPerWord = c.value(ctl::SpinEdit3);
+    o.sound = c.isChecked(ctl::CheckBox4);
+    o.slowReveal = c.isChecked(ctl::RadioButton6);
+    o.lightLetters = c.isChecked(ctl::lightLetters);
+    o.screenKeyboard = c.isChecked(ctl::screenKeyboard);
+    o.announceTime = c.isChecked(ctl::announceTime);
+    o.addWordsDuringGame = c.isChecked(ctl::CheckBox2);
+    o.name1 = c.text(ctl::Edit1);
+    o.name2 = c.text(ctl::Edit2);
     return o;
 }
 

@@ -81,14 +81,14 @@ void Engine::ecrit(const QByteArray& submitted)
     }
 
     const QString text = decodeCp1252(word);
-    if (wordLike && m_controls.items(Ctl::ListBox2).contains(text))
+    if (wordLike && m_controls.items(ctl::ListBox2).contains(text))
         found = true;
 
     const char first = letterAt(word, 1);
     if (!found && wordLike && options().addWordsDuringGame && first == letterAt(e.motcherche, 1) &&
         m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez-vous l'ajouter ?"))) {
-        m_controls.addItem(Ctl::ListBox2, text);
-        listChanged(Ctl::ListBox2);
+        m_controls.addItem(ctl::ListBox2, text);
+        listChanged(ctl::ListBox2);
         found = true;
     }
 
@@ -104,7 +104,7 @@ void Engine::ecrit(const QByteArray& submitted)
     e.propose = word;
     m_rowRefusal = refusal;
     e.colonne = 0;
-    m_controls.setEnabled(Ctl::Timer1, true);
+    m_controls.setEnabled(ctl::Timer1, true);
     // The solution's row is no proposal.
     if (e.ligne != kSolutionRow) {
         GameEvent submitted{GameEventKind::RowSubmitted};

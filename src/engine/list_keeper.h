@@ -11,8 +11,8 @@ namespace peldo {
 class ListKeeper {
 public:
     virtual ~ListKeeper() = default;
-    virtual void listChanged(Ctl list) = 0;
-    virtual void refresh(Ctl list) { static_cast<void>(list); }
+    virtual void listChanged(ListCtl list) = 0;
+    virtual void refresh(ListCtl list) { static_cast<void>(list); }
 };
 
 } // namespace peldo

@@ -20,7 +20,7 @@ QString gridLabel(int numgrille)
 }
 
 // The timed game counts words: nothing until the first, then "1 mot", "2 mots"...
-void showWordCount(Controls& controls, Ctl field, int score)
+void showWordCount(Controls& controls, EditCtl field, int score)
 {
     if (score > kPointsPerWord)
         controls.setText(field, QString::number(score / kPointsPerWord) + QStringLiteral(" mots"));
@@ -43,10 +43,10 @@ bool Engine::confirmDailyStop()
 {
     // The reveal holds still while the question is open, and goes on if the player keeps playing.
     const bool revealing = revealRunning();
-    m_controls.setEnabled(Ctl::Timer1, false);
+    m_controls.setEnabled(ctl::Timer1, false);
     const bool stop = m_platform.confirm(QString::fromUtf8(kDailyStopQuestion));
     if (!stop && revealing && gameRunning())
-        m_controls.setEnabled(Ctl::Timer1, true);
+        m_controls.setEnabled(ctl::Timer1, true);
     return stop;
 }
 
@@ -59,17 +59,17 @@ void Engine::startOrStopClicked()
             return;
         tellGridEnded(false);
     }
-    c.setFocus(Ctl::GradBtn9);
+    c.setFocus(ctl::GradBtn9);
     // A reveal in progress stops where it is, whichever way the button goes.
-    c.setEnabled(Ctl::Timer1, false);
+    c.setEnabled(ctl::Timer1, false);
     const bool alreadyOver = m_timedGameLost;
     m_timedGameLost = false;
 
     if (gameRunning()) {
-        c.setEnabled(Ctl::Timer2, false);
-        c.setEnabled(Ctl::horloge, false);
-        c.setEnabled(Ctl::GradBtn1, true);
-        c.setEnabled(Ctl::dailyButton, true);
+        c.setEnabled(ctl::Timer2, false);
+        c.setEnabled(ctl::horloge, false);
+        c.setEnabled(ctl::GradBtn1, true);
+        c.setEnabled(ctl::dailyButton, true);
         setRunning(false);
         Chargefond();
         c.boardChanged();
@@ -84,32 +84,32 @@ void Engine::startOrStopClicked()
 
     joueson(kCueGameStart, false);
     setRunning(true);
-    c.setVisible(Ctl::Ecran, true);
-    c.setEnabled(Ctl::GradBtn1, false);
-    c.setEnabled(Ctl::dailyButton, false);
+    c.setVisible(ctl::Ecran, true);
+    c.setEnabled(ctl::GradBtn1, false);
+    c.setEnabled(ctl::dailyButton, false);
     // The message panel is left alone: it holds back grids until its "Ok".
-    for (Ctl panel : {Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4})
+    for (PanelCtl panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4})
         c.setVisible(panel, false);
 
     const GameOptions o = options();
     m_names[0] = o.name1;
     m_names[1] = o.twoPlayers() ? o.name2 : QString();
-    c.setText(Ctl::nom1, m_names[0]);
-    c.setText(Ctl::nom2, m_names[1]);
+    c.setText(ctl::nom1, m_names[0]);
+    c.setText(ctl::nom2, m_names[1]);
 
     m_etat.tempspartie = o.minutes * 60;
-    c.setMaximum(Ctl::TpsGlobal, m_etat.tempspartie);
-    c.setPosition(Ctl::TpsGlobal, m_etat.tempspartie);
+    c.setMaximum(ctl::TpsGlobal, m_etat.tempspartie);
+    c.setPosition(ctl::TpsGlobal, m_etat.tempspartie);
 
     m_etat.vitesse = o.slowReveal ? 200 : 125;
-    c.setInterval(Ctl::Timer1, m_etat.vitesse);
+    c.setInterval(ctl::Timer1, m_etat.vitesse);
 
     m_etat.numgrille = 1;
     m_grid = GridRecord();
     m_etat.score1 = 0;
     m_etat.score2 = 0;
-    c.setText(Ctl::S1, QStringLiteral("0"));
-    c.setText(Ctl::S2, QStringLiteral("0"));
+    c.setText(ctl::S1, QStringLiteral("0"));
+    c.setText(ctl::S2, QStringLiteral("0"));
 
     GameEvent started{GameEventKind::GameStarted};
     started.options = o;
@@ -120,9 +120,9 @@ void Engine::startOrStopClicked()
     m_etat.joueur = o.twoPlayers() ? 1 + m_platform.randomBelow(2) : 2;
     changejoueur();
 
-    c.setText(Ctl::LabelGrille, gridLabel(m_etat.numgrille));
-    c.setEnabled(Ctl::horloge, true);
-    c.setEnabled(Ctl::Timer2, true);
+    c.setText(ctl::LabelGrille, gridLabel(m_etat.numgrille));
+    c.setEnabled(ctl::horloge, true);
+    c.setEnabled(ctl::Timer2, true);
     init();
 }
 
@@ -131,7 +131,7 @@ void Engine::closeLostTimedGame()
     // The clocks stopped with the time, and the listeners heard the result then. A solution still being
     // revealed finishes on the board, and stays there until the next game.
     m_timedGameLost = false;
-    m_controls.setEnabled(Ctl::GradBtn1, true);
+    m_controls.setEnabled(ctl::GradBtn1, true);
     setRunning(false);
     m_controls.boardChanged();
 }
@@ -148,8 +148,8 @@ void Engine::changejoueur()
 {
     m_etat.joueur = m_etat.joueur == 1 ? 2 : 1;
     const bool first = m_etat.joueur == 1;
-    m_controls.setLeft(Ctl::RxLabel2, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
-    m_controls.setText(Ctl::RxLabel2, QStringLiteral("À ") + playerName(m_etat.joueur) + QStringLiteral(" de jouer"));
+    m_controls.setLeft(ctl::RxLabel2, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
+    m_controls.setText(ctl::RxLabel2, QStringLiteral("À ") + playerName(m_etat.joueur) + QStringLiteral(" de jouer"));
     m_controls.boardChanged();
     GameEvent turn{GameEventKind::TurnPassed};
     turn.player = m_etat.joueur;
@@ -160,10 +160,10 @@ void Engine::changejoueur()
 void Engine::endDailyGame(bool found)
 {
     Controls& c = m_controls;
-    for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
+    for (TimerCtl timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
         c.setEnabled(timer, false);
-    c.setEnabled(Ctl::GradBtn1, true);
-    c.setEnabled(Ctl::dailyButton, true);
+    c.setEnabled(ctl::GradBtn1, true);
+    c.setEnabled(ctl::dailyButton, true);
     // No grid in play; the one just played stays on the board until the next start, the word typed last
     // gone from the entry row below it.
     EtatJeu& e = m_etat;
@@ -235,8 +235,8 @@ void Engine::gagne()
     }
 
     if (o.timed()) {
-        showWordCount(c, Ctl::S1, e.score1);
-        showWordCount(c, Ctl::S2, e.score2);
+        showWordCount(c, ctl::S1, e.score1);
+        showWordCount(c, ctl::S2, e.score2);
         if (e.score1 >= o.targetWords * kPointsPerWord && !e.solution) {
             // The game clock ends the game as won, counting one more second.
             e.objectif = true;
@@ -244,8 +244,8 @@ void Engine::gagne()
             return;
         }
     } else {
-        c.setText(Ctl::S1, QString::number(e.score1) + QStringLiteral(" pts"));
-        c.setText(Ctl::S2, QString::number(e.score2) + QStringLiteral(" pts"));
+        c.setText(ctl::S1, QString::number(e.score1) + QStringLiteral(" pts"));
+        c.setText(ctl::S2, QString::number(e.score2) + QStringLiteral(" pts"));
     }
 
     // A failed grid keeps its solution on the board.
@@ -255,9 +255,9 @@ void Engine::gagne()
         changejoueur();
 
     ++e.numgrille;
-    c.setText(Ctl::LabelGrille, gridLabel(e.numgrille));
+    c.setText(ctl::LabelGrille, gridLabel(e.numgrille));
 
-    if (gameRunning() && !m_timedGameLost && !c.isVisible(Ctl::qvlPanel1)) {
+    if (gameRunning() && !m_timedGameLost && !c.isVisible(ctl::qvlPanel1)) {
         init();
     } else {
         // No grid in play until the next one is set up: nothing can be typed against the old secret,

@@ -6,13 +6,13 @@ namespace peldo {
 
 void Engine::alert(bool record, const QString& text)
 {
-    m_controls.setText(Ctl::RxLabel1, text);
-    m_controls.setVisible(Ctl::RxLabel3, record);
+    m_controls.setText(ctl::RxLabel1, text);
+    m_controls.setVisible(ctl::RxLabel3, record);
     if (record)
-        m_controls.addItem(Ctl::ListBox3, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
-    m_controls.setVisible(Ctl::qvlPanel1, true);
+        m_controls.addItem(ctl::ListBox3, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
+    m_controls.setVisible(ctl::qvlPanel1, true);
     if (record)
-        listChanged(Ctl::ListBox3);
+        listChanged(ctl::ListBox3);
 }
 
 void Engine::tellGameEnded(const QString& text, bool won)
@@ -25,7 +25,7 @@ void Engine::tellGameEnded(const QString& text, bool won)
 
 void Engine::messageOkClicked()
 {
-    m_controls.setVisible(Ctl::qvlPanel1, false);
+    m_controls.setVisible(ctl::qvlPanel1, false);
     // The lost Super Partie's message was its last word.
     if (phase() == GamePhase::TimeUp) {
         closeLostTimedGame();
@@ -36,6 +36,6 @@ void Engine::messageOkClicked()
         init();
 }
 
-void Engine::deleteResultClicked() { removeSelectedLine(Ctl::ListBox3); }
+void Engine::deleteResultClicked() { removeSelectedLine(ctl::ListBox3); }
 
 } // namespace peldo

@@ -100,8 +100,8 @@ void Engine::init()
     m_board.setBrushColor(e.couleurfond);
 
     e.tempsmot = o.secondsPerWord;
-    m_controls.setMaximum(Ctl::tps, e.tempsmot);
-    m_controls.setPosition(Ctl::tps, e.tempsmot);
+    m_controls.setMaximum(ctl::tps, e.tempsmot);
+    m_controls.setPosition(ctl::tps, e.tempsmot);
     m_controls.refreshBoard();
     m_controls.boardChanged();
 

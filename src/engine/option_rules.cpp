@@ -8,16 +8,16 @@ void Engine::grise()
 {
     Controls& c = m_controls;
     const GameOptions o = options();
-    c.setEnabled(Ctl::SpinEdit3, o.wordTimeLimit);
+    c.setEnabled(ctl::SpinEdit3, o.wordTimeLimit);
     const bool timed = o.timed();
-    c.setEnabled(Ctl::SpinEdit4, timed);
-    c.setEnabled(Ctl::SpinEdit1, timed);
+    c.setEnabled(ctl::SpinEdit4, timed);
+    c.setEnabled(ctl::SpinEdit1, timed);
     const bool points = o.points();
-    c.setEnabled(Ctl::SpinEdit2, points);
-    c.setEnabled(Ctl::RadioButton2, points);
-    c.setEnabled(Ctl::RadioButton3, points);
+    c.setEnabled(ctl::SpinEdit2, points);
+    c.setEnabled(ctl::RadioButton2, points);
+    c.setEnabled(ctl::RadioButton3, points);
     if (!points)
-        c.setChecked(Ctl::RadioButton1, true);
+        c.setChecked(ctl::RadioButton1, true);
 }
 
 } // namespace peldo

@@ -5,7 +5,7 @@
 namespace peldo {
 namespace {
 
-void toggle(Controls& controls, Ctl panel)
+void toggle(Controls& controls, PanelCtl panel)
 {
     controls.setVisible(panel, !controls.isVisible(panel));
 }
@@ -15,25 +15,25 @@ void toggle(Controls& controls, Ctl panel)
 void Engine::gameOptionsClicked()
 {
     grise();
-    toggle(m_controls, Ctl::Panel1);
+    toggle(m_controls, ctl::Panel1);
 }
 
-void Engine::optionsOkClicked() { m_controls.setVisible(Ctl::Panel1, false); }
+void Engine::optionsOkClicked() { m_controls.setVisible(ctl::Panel1, false); }
 void Engine::showScoresClicked()
 {
-    if (m_listKeeper && !m_controls.isVisible(Ctl::Panel3))
-        m_listKeeper->refresh(Ctl::ListBox3);
-    toggle(m_controls, Ctl::Panel3);
+    if (m_listKeeper && !m_controls.isVisible(ctl::Panel3))
+        m_listKeeper->refresh(ctl::ListBox3);
+    toggle(m_controls, ctl::Panel3);
 }
-void Engine::scoresOkClicked() { m_controls.setVisible(Ctl::Panel3, false); }
-void Engine::helpClicked() { toggle(m_controls, Ctl::Panel4); }
+void Engine::scoresOkClicked() { m_controls.setVisible(ctl::Panel3, false); }
+void Engine::helpClicked() { toggle(m_controls, ctl::Panel4); }
 
 void Engine::helpOkClicked()
 {
-    if (m_controls.isVisible(Ctl::Panel4))
-        m_controls.setVisible(Ctl::Panel4, false);
+    if (m_controls.isVisible(ctl::Panel4))
+        m_controls.setVisible(ctl::Panel4, false);
 }
 
-void Engine::dictionaryOkClicked() { m_controls.setVisible(Ctl::Panel2, false); }
+void Engine::dictionaryOkClicked() { m_controls.setVisible(ctl::Panel2, false); }
 
 } // namespace peldo

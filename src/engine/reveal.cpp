@@ -68,7 +68,7 @@ void Engine::Timer1Timer()
     if (L < kMinWordLength || L > kMaxWordLength || e.ligne < 1 || e.ligne > kSolutionRow || e.colonne > L) {
         // No grid row to reveal, or the row has ended: a stray tick must neither paint outside the grid nor
         // end a row or a grid twice.
-        m_controls.setEnabled(Ctl::Timer1, false);
+        m_controls.setEnabled(ctl::Timer1, false);
         return;
     }
 
@@ -97,7 +97,7 @@ void Engine::Timer1Timer()
     if (c > L) {
         // C. End of the row. Screen readers hear of it once everything it leads to is done.
         const BoardChangeNotice notice(m_controls);
-        m_controls.setEnabled(Ctl::Timer1, false);
+        m_controls.setEnabled(ctl::Timer1, false);
         tellRowRevealed();
         if (e.solution) {
             m_grid.endRow(GridOutcome::Lost);

@@ -14,7 +14,7 @@ void Engine::chargemots(const QString& name, int length)
         alert(false, QStringLiteral("Fichier introuvable"));
         return;
     }
-    m_controls.setText(Ctl::Label1, QStringLiteral("Mots du dictionnaire : ") + QString::number(m_etat.compteur));
+    m_controls.setText(ctl::Label1, QStringLiteral("Mots du dictionnaire : ") + QString::number(m_etat.compteur));
 }
 
 } // namespace peldo

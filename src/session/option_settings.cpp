@@ -10,20 +10,17 @@ namespace {
 
 using K = OptionKind;
 
-OptionSetting choice(const char* name, int first, std::initializer_list<Ctl> buttons)
+OptionSetting choice(const char* name, int first, std::initializer_list<ToggleCtl> buttons)
 {
-    OptionSetting row{name, K::Choice, first, first + int(buttons.size()) - 1};
-    std::copy(buttons.begin(), buttons.end(), row.controls.begin());
-    row.count = int(buttons.size());
-    return row;
+    return {name, K::Choice, first, first + int(buttons.size()) - 1, buttons};
 }
 
-OptionSetting number(const char* name, Ctl field, int minimum, int maximum)
+OptionSetting number(const char* name, SpinCtl field, int minimum, int maximum)
 {
-    return {name, K::Number, minimum, maximum, {field}};
+    return {name, K::Number, minimum, maximum, {}, field};
 }
 
-OptionSetting switchOf(const char* name, Ctl box) { return {name, K::Switch, 0, 1, {box}}; }
+OptionSetting switchOf(const char* name, ToggleCtl box) { return {name, K::Switch, 0, 1, {box}}; }
 
 // The stored whole number, when there is one.
 std::optional<int> storedNumber(const SettingsStore& store, const char* name)
@@ -41,23 +38,23 @@ std::optional<int> storedNumber(const SettingsStore& store, const char* name)
 const std::vector<OptionSetting>& optionSettings()
 {
     static const std::vector<OptionSetting> rows = {
-        choice("Joueurs", 1, {Ctl::RadioButton1, Ctl::RadioButton2, Ctl::RadioButton3}),
+        choice("Joueurs", 1, {ctl::RadioButton1, ctl::RadioButton2, ctl::RadioButton3}),
         choice("Longueur", 5,
-               {Ctl::RadioButton8, Ctl::RadioButton9, Ctl::RadioButton10, Ctl::RadioButton11, Ctl::RadioButton12,
-                Ctl::RadioButton13}),
-        choice("Partie", 1, {Ctl::RadioButton4, Ctl::RadioButton5}), // 1 "En points", 2 "Super Partie"
-        number("Points", Ctl::SpinEdit2, 100, 2000),
-        number("Mots", Ctl::SpinEdit1, 2, 30),
-        number("Minutes", Ctl::SpinEdit4, 1, 30),
-        switchOf("DeuxLettres", Ctl::CheckBox3),
-        switchOf("LimiteMot", Ctl::CheckBox1),
-        number("Secondes", Ctl::SpinEdit3, 4, 60),
-        choice("Vitesse", 1, {Ctl::RadioButton6, Ctl::RadioButton7}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
-        switchOf("AjoutMots", Ctl::CheckBox2),
-        switchOf("MotsRares", Ctl::CheckBox5),
-        switchOf("LettresClaires", Ctl::lightLetters),
-        switchOf("ClavierEcran", Ctl::screenKeyboard),
-        switchOf("AnnoncerTemps", Ctl::announceTime),
+               {ctl::RadioButton8, ctl::RadioButton9, ctl::RadioButton10, ctl::RadioButton11, ctl::RadioButton12,
+                ctl::RadioButton13}),
+        choice("Partie", 1, {ctl::RadioButton4, ctl::RadioButton5}), // 1 "En points", 2 "Super Partie"
+        number("Points", ctl::SpinEdit2, 100, 2000),
+        number("Mots", ctl::SpinEdit1, 2, 30),
+        number("Minutes", ctl::SpinEdit4, 1, 30),
+        switchOf("DeuxLettres", ctl::CheckBox3),
+        switchOf("LimiteMot", ctl::CheckBox1),
+        number("Secondes", ctl::SpinEdit3, 4, 60),
+        choice("Vitesse", 1, {ctl::RadioButton6, ctl::RadioButton7}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
+        switchOf("AjoutMots", ctl::CheckBox2),
+        switchOf("MotsRares", ctl::CheckBox5),
+        switchOf("LettresClaires", ctl::lightLetters),
+        switchOf("ClavierEcran", ctl::screenKeyboard),
+        switchOf("AnnoncerTemps", ctl::announceTime),
     };
     return rows;
 }
@@ -69,9 +66,9 @@ void readOptions(Controls& controls, const SettingsStore& store)
         if (!stored || *stored < row.minimum || *stored > row.maximum)
             continue;
         switch (row.kind) {
-        case K::Switch: controls.setChecked(row.controls[0], *stored != 0); break;
-        case K::Number: controls.setValue(row.controls[0], *stored); break;
-        case K::Choice: controls.setChecked(row.controls[std::size_t(*stored - row.minimum)], true); break;
+        case K::Switch: controls.setChecked(row.toggles.front(), *stored != 0); break;
+        case K::Number: controls.setValue(*row.field, *stored); break;
+        case K::Choice: controls.setChecked(row.toggles[std::size_t(*stored - row.minimum)], true); break;
         }
     }
 }
@@ -81,13 +78,13 @@ void writeOptions(const Controls& controls, SettingsStore& store)
     for (const OptionSetting& row : optionSettings()) {
         int value = 0;
         switch (row.kind) {
-        case K::Switch: value = controls.isChecked(row.controls[0]) ? 1 : 0; break;
-        case K::Number: value = controls.value(row.controls[0]); break;
+        case K::Switch: value = controls.isChecked(row.toggles.front()) ? 1 : 0; break;
+        case K::Number: value = controls.value(*row.field); break;
         case K::Choice:
             value = row.minimum;
-            for (int i = 0; i < row.count; ++i)
-                if (controls.isChecked(row.controls[std::size_t(i)]))
-                    value = row.minimum + i;
+            for (std::size_t i = 0; i < row.toggles.size(); ++i)
+                if (controls.isChecked(row.toggles[i]))
+                    value = row.minimum + int(i);
             break;
         }
         store.setText(QLatin1String(row.name), QString::number(value));

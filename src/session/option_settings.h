@@ -4,7 +4,7 @@
 #include "engine/controls.h"
 #include "session/settings_store.h"
 
-#include <array>
+#include <optional>
 #include <vector>
 
 namespace peldo {
@@ -21,9 +21,10 @@ struct OptionSetting {
     OptionKind kind;
     int minimum = 0;
     int maximum = 1;
-    // The check box or spin field; for a choice, its radio buttons in order.
-    std::array<Ctl, 6> controls{};
-    int count = 1; // how many of `controls` are used
+    // A switch's check box, or a choice's radio buttons in order.
+    std::vector<ToggleCtl> toggles{};
+    // A number's spin field.
+    std::optional<SpinCtl> field{};
 };
 
 // Every option of the options and dictionary panels that is remembered between runs. A new check box is one

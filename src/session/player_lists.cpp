@@ -45,7 +45,7 @@ QString partialText(const QString& path)
 
 } // namespace
 
-Session::PlayerList& Session::playerList(Ctl control)
+Session::PlayerList& Session::playerList(ListCtl control)
 {
     return control == m_lists[0].control ? m_lists[0] : m_lists[1];
 }
@@ -61,7 +61,7 @@ void Session::loadPlayerLists()
     const PlayerFolders& folders = m_folders;
     m_playerFolder = folders.save;
     for (PlayerList& list : m_lists) {
-        const bool addedWords = list.control == Ctl::ListBox2;
+        const bool addedWords = list.control == ctl::ListBox2;
         list.kept = KeptList({listPath(list), addedWords ? layoutAddedWords() : QStringList(), addedWords});
         const QString readFrom = listToRead(folders, QLatin1String(list.fileName));
         QString problem;
@@ -97,7 +97,7 @@ SaveResult Session::saveList(PlayerList& list, bool showChanges)
 
 // Saving as the game goes: a list is saved as soon as it changes. A failure is told at once, once for each cause;
 // the change stays in the list for this game, and the next change and the close try again.
-void Session::listChanged(Ctl control)
+void Session::listChanged(ListCtl control)
 {
     if (m_stage != Stage::Running)
         return;
@@ -112,7 +112,7 @@ void Session::listChanged(Ctl control)
 }
 
 // A list's panel opens: what other windows saved meanwhile is shown.
-void Session::refresh(Ctl control)
+void Session::refresh(ListCtl control)
 {
     if (m_stage != Stage::Running)
         return;

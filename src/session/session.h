@@ -62,15 +62,15 @@ public:
 
 private:
     struct PlayerList {
-        Ctl control;
+        ListCtl control;
         const char* fileName;
         KeptList kept{};
         QString told{}; // the cause of the save failure last told, until a save succeeds
     };
 
-    void listChanged(Ctl list) override;
-    void refresh(Ctl list) override;
-    PlayerList& playerList(Ctl control);
+    void listChanged(ListCtl list) override;
+    void refresh(ListCtl list) override;
+    PlayerList& playerList(ListCtl control);
     QString listPath(const PlayerList& list) const;
     void show(PlayerList& list);
     SaveResult saveList(PlayerList& list, bool showChanges);

@@ -51,18 +51,18 @@ bool readSwitch(const SettingsStore& store, const char* name, bool fallback)
 
 void iniread(Controls& controls, const SettingsStore& store)
 {
-    controls.setText(Ctl::Edit1, readName(store, kSettingName1, kDefaultName1));
-    controls.setText(Ctl::Edit2, readName(store, kSettingName2, kDefaultName2));
-    controls.setChecked(Ctl::CheckBox4, readSwitch(store, kSettingSound, true));
+    controls.setText(ctl::Edit1, readName(store, kSettingName1, kDefaultName1));
+    controls.setText(ctl::Edit2, readName(store, kSettingName2, kDefaultName2));
+    controls.setChecked(ctl::CheckBox4, readSwitch(store, kSettingSound, true));
     readOptions(controls, store);
 }
 
 bool inisauve(const Controls& controls, SettingsStore& store)
 {
-    store.setText(QLatin1String(kSettingName1), controls.text(Ctl::Edit1));
-    store.setText(QLatin1String(kSettingName2), controls.text(Ctl::Edit2));
+    store.setText(QLatin1String(kSettingName1), controls.text(ctl::Edit1));
+    store.setText(QLatin1String(kSettingName2), controls.text(ctl::Edit2));
     store.setText(QLatin1String(kSettingSound),
-                  controls.isChecked(Ctl::CheckBox4) ? QStringLiteral("1") : QStringLiteral("0"));
+                  controls.isChecked(ctl::CheckBox4) ? QStringLiteral("1") : QStringLiteral("0"));
     writeOptions(controls, store);
     return store.flush();
 }

@@ -21,7 +21,7 @@ void Session::FormClose()
         return;
     Controls& controls = m_engine.controls();
     // The clocks would go on inside the message box below and could record a result after the save.
-    for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
+    for (TimerCtl timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
         controls.setEnabled(timer, false);
 
     QStringList problems;

@@ -31,7 +31,7 @@ bool canOpen(const QString& path)
 
 Session::Session(Engine& engine, SessionWindow& window, SettingsStore& settings)
     : m_engine(engine), m_window(window), m_settings(settings),
-      m_lists{{Ctl::ListBox2, kAddedWordsFile}, {Ctl::ListBox3, kResultsFile}}
+      m_lists{{ctl::ListBox2, kAddedWordsFile}, {ctl::ListBox3, kResultsFile}}
 {
     m_engine.setListKeeper(this);
     // The engine goes before the session (the window's member before its children): nothing to remove later.
@@ -68,7 +68,7 @@ void Session::FormActivate()
     // Without the accent table, solutions read in plain capitals: nothing a game needs is lost.
     m_engine.accents().load(folder + QLatin1String(kAccentFile));
     etat.nbtapees = 0;
-    controls.setVisible(Ctl::qvlPanel1, false);
+    controls.setVisible(ctl::qvlPanel1, false);
 
     if (!missing.isEmpty()) {
         // Also on the standard error, with the names, for whoever started the game from a terminal or a script.

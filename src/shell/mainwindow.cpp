@@ -105,7 +105,7 @@ QImage readBmp(const QString& resource)
 
 TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     : QWidget(parent), m_ownPlatform(platform ? nullptr : std::make_unique<QtPlatform>(*this)),
-      m_platform(platform ? platform : m_ownPlatform.get()), m_cues(sound), m_engine(*this, *m_platform, m_cues)
+      m_platform(platform ? platform : m_ownPlatform.get()), m_cues(sound), m_engine(m_controls, *m_platform, m_cues)
 {
     registerPictures();
     setObjectName(QStringLiteral("Form1"));
@@ -133,9 +133,10 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     connectHandlers();
     m_screenKeyboard = std::make_unique<ScreenKeyboard>(
         m_engine, *static_cast<LetterKeyboard*>(control(QStringLiteral("letterKeys"))),
-        *qobject_cast<QAbstractButton*>(widget(Ctl::screenKeyboard)), [this] { return !coveringPanelOpen(); });
+        *qobject_cast<QAbstractButton*>(m_controls.widget(ctl::screenKeyboard)),
+        [this] { return !coveringPanelOpen(); });
     m_refusalLine = std::make_unique<RefusalLine>(m_engine, *static_cast<ShadowLabel*>(control(QStringLiteral("refusalLine"))),
-                                                  [this] { return isChecked(Ctl::CheckBox2); });
+                                                  [this] { return m_controls.isChecked(ctl::CheckBox2); });
     createSpeech();
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
@@ -186,9 +187,8 @@ void TForm1::createTimers()
                     timer->setInterval(interval);
             });
     }
-    m_revealTimer = findChild<QTimer*>(QStringLiteral("Timer1"));
     // The reveal is the one tick a player sees the rhythm of.
-    m_revealTimer->setTimerType(Qt::PreciseTimer);
+    findChild<QTimer*>(QStringLiteral("Timer1"))->setTimerType(Qt::PreciseTimer);
 }
 
 void TForm1::connectHandlers()
@@ -209,18 +209,9 @@ void TForm1::connectHandlers()
 
 void TForm1::applicationStateChanged(Qt::ApplicationState state)
 {
-    updateRevealTimer(state);
+    m_controls.applicationStateChanged(state);
     updateBackgroundPause(state);
     checkFirstActivation(state);
-}
-
-void TForm1::updateRevealTimer(Qt::ApplicationState state)
-{
-    const bool run = m_revealEnabled && state == Qt::ApplicationActive;
-    if (run && !m_revealTimer->isActive())
-        m_revealTimer->start();
-    else if (!run)
-        m_revealTimer->stop();
 }
 
 void TForm1::checkFirstActivation(Qt::ApplicationState state)

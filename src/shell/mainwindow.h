@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/form_controls.h"
 #include "shell/spoken_news.h"
 #include "sound/cue_player.h"
 
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,8 +29,8 @@ class DialogFocus;
 
 // The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
 // buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's
-// routines (`Engine`) and is the `Controls` they read and write; its three timers drive them.
-class TForm1 : public QWidget, public Controls {
+// routines (`Engine`) and the controls they read and write (`FormControls`); its three timers drive them.
+class TForm1 : public QWidget {
 public:
     // `platform` replaces the desktop's services (tests); by default the window uses its own.
     explicit TForm1(SoundDevice& sound, Platform* platform = nullptr, QWidget* parent = nullptr);
@@ -67,41 +67,13 @@ public:
 
     // A control by its layout name (every widget's object name is its layout name).
     QWidget* control(const QString& name) const { return m_byName.value(name); }
-    QObject* control(Ctl c) const { return m_ctl[std::size_t(c)]; }
+    QObject* control(Ctl c) const { return m_controls.object(c); }
+    // The controls as the game's routines read and write them.
+    Controls& controls() { return m_controls; }
 
     // The reveal timer pauses while another application is active; the first activation runs the start-up.
     void applicationStateChanged(Qt::ApplicationState state);
 
-    // Controls.
-    QString text(Ctl c) const override;
-    void setText(Ctl c, const QString& text) override;
-    bool isChecked(Ctl c) const override;
-    void setChecked(Ctl c, bool checked) override;
-    int value(Ctl c) const override;
-    void setValue(Ctl c, int value) override;
-    bool isEnabled(Ctl c) const override;
-    void setEnabled(Ctl c, bool enabled) override;
-    bool isVisible(Ctl c) const override;
-    void setVisible(Ctl c, bool visible) override;
-    void setLeft(Ctl c, int x) override;
-    void setFocus(Ctl c) override;
-    void setMaximum(Ctl c, int maximum) override;
-    void setPosition(Ctl c, int position) override;
-    void setInterval(Ctl c, int milliseconds) override;
-    QStringList items(Ctl c) const override;
-    void addItem(Ctl c, const QString& item) override;
-    void setItems(Ctl c, const QStringList& items) override;
-    void clearItems(Ctl c) override;
-    int selectedIndex(Ctl c) const override;
-    void removeItem(Ctl c, int index) override;
-    void refreshBoard() override;
-    void boardChanged() override;
-
-    using QWidget::isEnabled;
-    using QWidget::isVisible;
-    using QWidget::setEnabled;
-    using QWidget::setFocus;
-    using QWidget::setVisible;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -149,21 +121,19 @@ private:
     void connectHandlers();
     void createTimers();
     void mapControls();
-    void updateRevealTimer(Qt::ApplicationState state);
+    void refreshBoard();
+    void boardChanged();
     // mainwindow_pause.cpp
     void createPauseCover();
     void updateBackgroundPause(Qt::ApplicationState state);
     void checkFirstActivation(Qt::ApplicationState state);
-    QWidget* widget(Ctl c) const;
 
     std::unique_ptr<Platform> m_ownPlatform;
     Platform* m_platform;
     CuePlayer m_cues;
+    FormControls m_controls; // found once the layout is built
     Engine m_engine;
     QHash<QString, QWidget*> m_byName;
-    std::array<QObject*, kCtlCount> m_ctl{};
-    QTimer* m_revealTimer = nullptr;
-    bool m_revealEnabled = false; // Timer1 as the game sees it; it ticks only while the application is active
     PictureBox* m_ecran = nullptr;
     QString m_announcedReading; // the board's reading when screen readers were last told
     KeyPreview* m_keyPreview = nullptr;
@@ -179,9 +149,7 @@ private:
     // only that one.
     QPointer<QWidget> m_playerFocus;
     bool m_activated = false;
-    bool m_paused = false;
     QWidget* m_pauseCover = nullptr;
-    QHash<QTimer*, int> m_heldClocks; // clocks held by the pause, with the milliseconds left of their second
     std::function<void()> m_onFirstActivation;
     std::function<void()> m_onQuit;
     std::function<void()> m_onToggleFullScreen;

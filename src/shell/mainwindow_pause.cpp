@@ -8,9 +8,6 @@
 #include "shell/game_fonts.h"
 
 #include <QLabel>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace peldo {
 
@@ -36,19 +33,9 @@ void TForm1::createPauseCover()
 void TForm1::updateBackgroundPause(Qt::ApplicationState state)
 {
     const bool pause = state != Qt::ApplicationActive && m_engine.gameRunning();
-    if (pause == m_paused)
+    if (pause == m_controls.clocksHeld())
         return;
-    m_paused = pause;
-    for (const char* name : {"horloge", "Timer2"}) {
-        auto* clock = findChild<QTimer*>(QLatin1String(name));
-        if (pause && clock->isActive()) {
-            m_heldClocks.insert(clock, std::clamp(clock->remainingTime(), 0, clock->interval()));
-            clock->stop();
-        } else if (!pause && m_heldClocks.contains(clock)) {
-            // The second that was running goes on where it stopped.
-            clock->start(m_heldClocks.take(clock));
-        }
-    }
+    m_controls.holdClocks(pause);
     m_pauseCover->setVisible(pause);
 }
 

@@ -54,8 +54,8 @@ void TForm1::createSpeech()
     m_engine.addListener(&m_news);
 
     std::vector<QWidget*> panels;
-    for (Ctl panel : {Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4, Ctl::qvlPanel1})
-        panels.push_back(widget(panel));
+    for (PanelCtl panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4, ctl::qvlPanel1})
+        panels.push_back(m_controls.widget(panel));
     m_dialogs = new DialogFocus(*this, panels);
     m_dialogs->setOpenHandler([this](QWidget* panel) { panelOpening(panel); });
     m_dialogs->setReturnHandler([this](QWidget* where) { return returnFocusFromPanels(where); });
@@ -125,7 +125,7 @@ void TForm1::windowBack()
 void TForm1::panelOpening(QWidget* panel)
 {
     // The message panel says the news that led to it first: the last row, the grid found, the scores.
-    if (panel == widget(Ctl::qvlPanel1))
+    if (panel == m_controls.widget(ctl::qvlPanel1))
         panel->setProperty(kSpokenLead, listening() ? m_news.take() : QString());
 }
 

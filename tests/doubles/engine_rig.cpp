@@ -36,7 +36,7 @@ void EngineRig::type(const QString& letters)
 int EngineRig::runReveal(int limit)
 {
     int ticks = 0;
-    while (controls.isEnabled(Ctl::Timer1) && ticks < limit) {
+    while (controls.isEnabled(ctl::Timer1) && ticks < limit) {
         engine.Timer1Timer();
         ++ticks;
     }

@@ -54,7 +54,7 @@ FakeControls::FakeControls()
     m_items[Ctl::ListBox2] = layoutAddedWords();
 }
 
-void FakeControls::setChecked(Ctl c, bool checked)
+void FakeControls::setCheckedOf(Ctl c, bool checked)
 {
     // Checking a radio button unchecks the others of its group box.
     const layout::Row* row = layout::findRow(controlName(c));
@@ -66,7 +66,7 @@ void FakeControls::setChecked(Ctl c, bool checked)
     m_checked[c] = checked;
 }
 
-int FakeControls::value(Ctl c) const
+int FakeControls::valueOf(Ctl c) const
 {
     if (!m_spinMinimum.contains(c))
         return 0;
@@ -75,7 +75,7 @@ int FakeControls::value(Ctl c) const
     return ok ? v : m_spinMinimum.value(c);
 }
 
-void FakeControls::addItem(Ctl c, const QString& item)
+void FakeControls::addItemTo(Ctl c, const QString& item)
 {
     QStringList& list = m_items[c];
     if (c == Ctl::ListBox3)
@@ -86,7 +86,7 @@ void FakeControls::addItem(Ctl c, const QString& item)
         list.append(item);
 }
 
-void FakeControls::setItems(Ctl c, const QStringList& items)
+void FakeControls::setItemsOf(Ctl c, const QStringList& items)
 {
     QStringList list = items;
     if (c == Ctl::ListBox3)
@@ -96,7 +96,7 @@ void FakeControls::setItems(Ctl c, const QStringList& items)
     m_items[c] = list;
 }
 
-void FakeControls::removeItem(Ctl c, int index)
+void FakeControls::removeItemFrom(Ctl c, int index)
 {
     QStringList& list = m_items[c];
     if (index >= 0 && index < list.size())
@@ -106,8 +106,8 @@ void FakeControls::removeItem(Ctl c, int index)
 
 void FakeControls::chooseLength(int length)
 {
-    static constexpr Ctl kLengths[] = {Ctl::RadioButton8,  Ctl::RadioButton9,  Ctl::RadioButton10,
-                                       Ctl::RadioButton11, Ctl::RadioButton12, Ctl::RadioButton13};
+    static constexpr ToggleCtl kLengths[] = {ctl::RadioButton8,  ctl::RadioButton9,  ctl::RadioButton10,
+                                             ctl::RadioButton11, ctl::RadioButton12, ctl::RadioButton13};
     setChecked(kLengths[length - 5], true);
 }
 

@@ -16,13 +16,13 @@ public:
     {
         // The message panel shows, as after an earlier game: whatever the end of a grid does next,
         // it sets up no new grid, so a test sees the grid it played.
-        controls.setVisible(Ctl::qvlPanel1, true);
+        controls.setVisible(ctl::qvlPanel1, true);
         engine.setRunning(true);
     }
 
     EtatJeu& etat() { return engine.etat(); }
     Board& board() { return engine.board(); }
-    bool revealRunning() const { return controls.isEnabled(Ctl::Timer1); }
+    bool revealRunning() const { return controls.isEnabled(ctl::Timer1); }
 
     // A new grid of `secret`'s length; the table of that length holds `secret` and `others`.
     void startGrid(const QString& secret, const QStringList& others = {})
@@ -70,7 +70,7 @@ public:
         etat().propose = word.toLatin1();
         etat().invalide = false;
         etat().colonne = 0;
-        controls.setEnabled(Ctl::Timer1, true);
+        controls.setEnabled(ctl::Timer1, true);
     }
     void proposeWord(const QString& word)
     {

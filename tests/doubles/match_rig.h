@@ -19,31 +19,31 @@ public:
     {
         setWords(6, kSixLetterWords);
         // Start-up hides the message panel.
-        controls.setVisible(Ctl::qvlPanel1, false);
+        controls.setVisible(ctl::qvlPanel1, false);
     }
 
     EtatJeu& etat() { return engine.etat(); }
-    QString text(Ctl c) const { return controls.text(c); }
-    bool running(Ctl timer) const { return controls.isEnabled(timer); }
+    QString text(TextCtl c) const { return controls.text(c); }
+    bool running(TimerCtl timer) const { return controls.isEnabled(timer); }
 
-    void choosePlayers(Ctl mode) { controls.setChecked(mode, true); }
+    void choosePlayers(ToggleCtl mode) { controls.setChecked(mode, true); }
     void chooseTimed(int words, int minutes)
     {
-        controls.setChecked(Ctl::RadioButton5, true);
+        controls.setChecked(ctl::RadioButton5, true);
         engine.grise();
-        controls.setValue(Ctl::SpinEdit1, words);
-        controls.setValue(Ctl::SpinEdit4, minutes);
+        controls.setValue(ctl::SpinEdit1, words);
+        controls.setValue(ctl::SpinEdit4, minutes);
     }
     void limitWordTime(int seconds)
     {
-        controls.setChecked(Ctl::CheckBox1, true);
-        controls.setValue(Ctl::SpinEdit3, seconds);
+        controls.setChecked(ctl::CheckBox1, true);
+        controls.setValue(ctl::SpinEdit3, seconds);
     }
 
     // "Commencer" with `secret` as the first grid's word; `firstPlayerDraw` is used by two-player games.
     void start(const QString& secret, int firstPlayerDraw = 1)
     {
-        if (!controls.isChecked(Ctl::RadioButton1))
+        if (!controls.isChecked(ctl::RadioButton1))
             platform.draws.push_back(firstPlayerDraw);
         drawNext(secret);
         engine.startOrStopClicked();
@@ -56,7 +56,7 @@ public:
             drawNext(nextSecret);
         type(word);
         runReveal();
-        const QStringList broken = invariantViolations(etat(), running(Ctl::Timer1));
+        const QStringList broken = invariantViolations(etat(), running(ctl::Timer1));
         EXPECT_TRUE(broken.isEmpty()) << broken.join(QStringLiteral("; ")).toStdString();
     }
     void find(const QString& nextSecret = QString())
@@ -75,12 +75,12 @@ public:
     // Clock ticks as the window's timers deliver them: only while the clock runs.
     void tickGameClock(int times = 1)
     {
-        for (int i = 0; i < times && running(Ctl::horloge); ++i)
+        for (int i = 0; i < times && running(ctl::horloge); ++i)
             engine.horlogeTimer();
     }
     void tickWordClock(int times = 1)
     {
-        for (int i = 0; i < times && running(Ctl::Timer2); ++i)
+        for (int i = 0; i < times && running(ctl::Timer2); ++i)
             engine.Timer2Timer();
     }
 
@@ -114,9 +114,9 @@ public:
     // The game has stopped: "Commencer" again, the options open, no clock running.
     void expectGameOver() const
     {
-        EXPECT_EQ(text(Ctl::button1), QStringLiteral("Commencer"));
-        EXPECT_TRUE(controls.isEnabled(Ctl::GradBtn1));
-        for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
+        EXPECT_EQ(text(ctl::button1), QStringLiteral("Commencer"));
+        EXPECT_TRUE(controls.isEnabled(ctl::GradBtn1));
+        for (auto timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
             EXPECT_FALSE(running(timer)) << controlName(timer);
     }
 };

@@ -145,7 +145,7 @@ class BoardReadingGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rig.controls.setText(Ctl::RxLabel2, QStringLiteral("À JOUEUR 1 de jouer"));
+        rig.controls.setText(ctl::RxLabel2, QStringLiteral("À JOUEUR 1 de jouer"));
         rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET")});
     }
     QString reading() const { return rig.engine.boardReading(); }
@@ -187,7 +187,7 @@ TEST_F(BoardReadingGame, ScreenReadersHearOfEachFinishedRowAndOfTheEndOfTheGrid)
 
 TEST_F(BoardReadingGame, AFoundWordIsToldWithTheNextGrid)
 {
-    rig.controls.setVisible(Ctl::qvlPanel1, false);
+    rig.controls.setVisible(ctl::qvlPanel1, false);
     rig.setWords(5, {QStringLiteral("TERRE"), QStringLiteral("TIGRE")});
     rig.drawNext(QStringLiteral("TIGRE"));
     rig.proposeWord(QStringLiteral("TERRE"));

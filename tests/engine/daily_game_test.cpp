@@ -10,12 +10,12 @@ namespace {
 // The options a player may have left set: none of them changes the word of the day.
 void setEveryOption(MatchRig& rig)
 {
-    rig.choosePlayers(Ctl::RadioButton2);
+    rig.choosePlayers(ctl::RadioButton2);
     rig.controls.chooseLength(5);
-    rig.controls.setChecked(Ctl::CheckBox3, true); // "Donner 2 lettres"
-    rig.controls.setChecked(Ctl::CheckBox5, true); // "Mots rares"
+    rig.controls.setChecked(ctl::CheckBox3, true); // "Donner 2 lettres"
+    rig.controls.setChecked(ctl::CheckBox5, true); // "Mots rares"
     rig.limitWordTime(4);
-    rig.controls.setValue(Ctl::SpinEdit2, 100);
+    rig.controls.setValue(ctl::SpinEdit2, 100);
 }
 
 TEST(DailyGame, PlaysItsOwnSecretForOnePlayerWithNeitherSecondLetterNorTimeLimit)
@@ -30,13 +30,13 @@ TEST(DailyGame, PlaysItsOwnSecretForOnePlayerWithNeitherSecondLetterNorTimeLimit
     // Nothing was drawn: neither the secret, nor a first player, nor a second letter.
     EXPECT_TRUE(rig.platform.bounds.empty());
     EXPECT_EQ(rig.etat().connues.left(6), QByteArray("F     "));
-    EXPECT_TRUE(rig.text(Ctl::nom2).isEmpty());
-    EXPECT_FALSE(rig.controls.isEnabled(Ctl::dailyButton));
+    EXPECT_TRUE(rig.text(ctl::nom2).isEmpty());
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::dailyButton));
     // The word clock never runs out, and the options stay as the player left them.
     rig.tickWordClock(30);
     EXPECT_EQ(rig.etat().ligne, 0);
-    EXPECT_TRUE(rig.controls.isChecked(Ctl::CheckBox3));
-    EXPECT_TRUE(rig.controls.isChecked(Ctl::RadioButton2));
+    EXPECT_TRUE(rig.controls.isChecked(ctl::CheckBox3));
+    EXPECT_TRUE(rig.controls.isChecked(ctl::RadioButton2));
 }
 
 TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
@@ -65,7 +65,7 @@ TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
         c.play(rig);
 
         rig.expectGameOver();
-        EXPECT_TRUE(rig.controls.isEnabled(Ctl::dailyButton)) << c.name;
+        EXPECT_TRUE(rig.controls.isEnabled(ctl::dailyButton)) << c.name;
         EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame) << c.name;
         EXPECT_EQ(rig.engine.daily().number, 0) << c.name;
         EXPECT_EQ(rig.etat().score1, 0) << c.name;
@@ -96,14 +96,14 @@ TEST(DailyGame, StopperAsksFirstAndCountsTheWordLost)
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
     rig.type(QStringLiteral("FLEURS"));
     rig.engine.Timer1Timer();
-    ASSERT_TRUE(rig.running(Ctl::Timer1));
+    ASSERT_TRUE(rig.running(ctl::Timer1));
 
     // "Non": the game goes on, its reveal too, and the grid is found.
     rig.platform.answers = {false};
     rig.engine.startOrStopClicked();
     EXPECT_EQ(rig.platform.questions, QStringList{QString::fromUtf8(kDailyStopQuestion)});
     EXPECT_TRUE(rig.engine.gameRunning());
-    EXPECT_TRUE(rig.running(Ctl::Timer1));
+    EXPECT_TRUE(rig.running(ctl::Timer1));
     rig.runReveal();
     rig.expectGameOver();
 

@@ -16,8 +16,8 @@ void winOnePlayerGame(MatchRig& rig)
     rig.start(QStringLiteral("BATEAU"));
     rig.find(QStringLiteral("CHEVAL"));
     rig.find();
-    ASSERT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
-    ASSERT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
+    ASSERT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
+    ASSERT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
 }
 
 class LostTimedGameTest : public ::testing::TestWithParam<bool> {};
@@ -46,7 +46,7 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
 
     EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame);
     rig.expectGameOver();
-    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
     EXPECT_EQ(rig.etat().longueur, 0);
     EXPECT_NE(rig.etat().motcherche, QByteArray("CHEVAL"));
     const int gauche = rig.etat().gauche;
@@ -56,9 +56,9 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
     EXPECT_EQ(recorder.of(GameEventKind::GameEnded).size(), 1);
     EXPECT_EQ(recorder.of(GameEventKind::GridEnded).size(), 1);
     rig.type(QStringLiteral("CHEVAL"));
-    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::Timer1));
     EXPECT_EQ(rig.etat().score1, 0);
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox3).isEmpty());
+    EXPECT_TRUE(rig.controls.items(ctl::ListBox3).isEmpty());
 
     // "Commencer": the next game plays on normally, grid after grid.
     rig.platform.draws.clear();
@@ -67,7 +67,7 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
     EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
     rig.find(QStringLiteral("ETOILE"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("ETOILE"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("1 MOT"));
     rig.engine.removeListener(&recorder);
 }
 
@@ -81,10 +81,10 @@ TEST(HeldBackGridTest, OkAfterAWonGameStartsNothing)
     const QByteArray secret = rig.etat().motcherche;
 
     rig.engine.messageOkClicked();
-    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
     EXPECT_EQ(rig.etat().longueur, 0);
     EXPECT_EQ(rig.etat().motcherche, secret);
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
 }
 
 // A game started over the previous result's message: its grids wait while the message shows, and its
@@ -97,29 +97,29 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     rig.start(QStringLiteral("CHEVAL"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL")) << "the first grid starts as usual";
     rig.find();
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.etat().longueur, 0) << "no grid while the message shows";
 
     rig.type(QStringLiteral("CHEVAL"));
-    EXPECT_FALSE(rig.running(Ctl::Timer1)) << "the old secret cannot be found twice";
+    EXPECT_FALSE(rig.running(ctl::Timer1)) << "the old secret cannot be found twice";
     EXPECT_EQ(rig.etat().score1, 50);
 
     rig.drawNext(QStringLiteral("DANSER"));
     rig.engine.messageOkClicked();
     EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
     EXPECT_EQ(rig.etat().ligne, 0);
-    EXPECT_TRUE(rig.running(Ctl::horloge));
+    EXPECT_TRUE(rig.running(ctl::horloge));
 
     rig.find();
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3).size(), 2);
+    EXPECT_EQ(rig.text(ctl::RxLabel1), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3).size(), 2);
 }
 
 // With no grid in play there is no word to time out and no solution to reveal.
 TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 {
     MatchRig rig;
-    rig.controls.setVisible(Ctl::qvlPanel1, true); // an earlier message was not closed
+    rig.controls.setVisible(ctl::qvlPanel1, true); // an earlier message was not closed
     rig.chooseTimed(10, 1);
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
@@ -133,10 +133,10 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
     }
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.text(ctl::RxLabel1), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
     EXPECT_EQ(rig.etat().ligne, row);
     EXPECT_FALSE(rig.etat().solution);
-    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::Timer1));
 
     rig.engine.messageOkClicked();
     EXPECT_EQ(rig.etat().longueur, 0) << "the lost game stays over";
@@ -147,7 +147,7 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
 {
     MatchRig rig;
-    rig.controls.setChecked(Ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::CheckBox2, true);
     rig.chooseTimed(10, 1);
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
@@ -172,14 +172,14 @@ TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 0) << "the game did not end under the question";
     EXPECT_EQ(rig.etat().tempspartie, 10);
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox2).contains(QStringLiteral("BOUGIE")));
-    EXPECT_TRUE(rig.running(Ctl::Timer1));
+    EXPECT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BOUGIE")));
+    EXPECT_TRUE(rig.running(ctl::Timer1));
 
     // Afterwards the clocks act again, and the game ends once.
     rig.runReveal();
     rig.tickGameClock(10);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.text(ctl::RxLabel1), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
     rig.tickGameClock(3);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
 }

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"givenFirstLetter", [](MatchRig& r) { start(r, "TIGRE"); }, {"T", "", ""}},
         LetterCase{"givenSecondLetter",
                    [](MatchRig& r) {
-                       r.controls.setChecked(Ctl::CheckBox3, true); // "Donner 2 lettres"
+                       r.controls.setChecked(ctl::CheckBox3, true); // "Donner 2 lettres"
                        r.drawNext(QStringLiteral("TIGRE"));
                        r.platform.draws.push_back(1); // the third letter is given
                        r.engine.startOrStopClicked();
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"theSolutionRowTellsNothing",
                    [](MatchRig& r) {
                        start(r, "TIGRE");
-                       r.controls.setVisible(Ctl::qvlPanel1, true);
+                       r.controls.setVisible(ctl::qvlPanel1, true);
                        for (int row = 1; row <= 6; ++row)
                            propose(r, "TRAIN");
                    },
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"E", "", ""}},
         LetterCase{"theOtherPlayersGridStartsAfresh",
                    [](MatchRig& r) {
-                       r.choosePlayers(Ctl::RadioButton2); // "Deux joueurs": one grid each in turn
+                       r.choosePlayers(ctl::RadioButton2); // "Deux joueurs": one grid each in turn
                        start(r, "TIGRE");
                        for (int row = 1; row < 6; ++row)
                            propose(r, "TRAIN");
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"E", "", ""}},
         LetterCase{"playersSharingAGridShareItsLetters",
                    [](MatchRig& r) {
-                       r.choosePlayers(Ctl::RadioButton3); // "Deux joueurs simultanés"
+                       r.choosePlayers(ctl::RadioButton3); // "Deux joueurs simultanés"
                        start(r, "TIGRE");
                        propose(r, "TRAIN");
                        ASSERT_EQ(r.etat().joueur, 2);
@@ -184,7 +184,7 @@ TEST(LetterStates, TheBoardsReadingNamesTheAbsentLettersWithTheKeyboard)
     rig.propose(QStringLiteral("TRAIN"));
     const QString line = QStringLiteral("Lettres absentes : A, N. Ligne 2, lettres connues");
     EXPECT_TRUE(rig.engine.boardReading().contains(line)) << rig.engine.boardReading().toStdString();
-    rig.controls.setChecked(Ctl::screenKeyboard, false);
+    rig.controls.setChecked(ctl::screenKeyboard, false);
     EXPECT_FALSE(rig.engine.boardReading().contains(QStringLiteral("absentes")))
         << rig.engine.boardReading().toStdString();
 }

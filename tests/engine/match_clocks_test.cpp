@@ -20,15 +20,15 @@ TEST(WordClockTest, DoesNotCountDuringARevealNorTimeOutWithTheOptionOff)
     e.tempsmot = 1;
     e.ligne = 1;
 
-    rig.controls.setEnabled(Ctl::Timer1, true);
+    rig.controls.setEnabled(ctl::Timer1, true);
     rig.tickWordClock(5);
     EXPECT_EQ(e.tempsmot, 1) << "a word's time stands still while it is revealed";
 
-    rig.controls.setEnabled(Ctl::Timer1, false);
-    const int barBefore = rig.controls.position(Ctl::tps);
+    rig.controls.setEnabled(ctl::Timer1, false);
+    const int barBefore = rig.controls.position(ctl::tps);
     rig.tickWordClock(3);
     EXPECT_EQ(e.tempsmot, -2) << "the count runs on, to no effect, with the limit off";
-    EXPECT_EQ(rig.controls.position(Ctl::tps), barBefore);
+    EXPECT_EQ(rig.controls.position(ctl::tps), barBefore);
     EXPECT_EQ(e.ligne, 1);
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
 }
@@ -46,7 +46,7 @@ TEST(WordClockTest, NoGridInPlayHasNothingToTimeOut)
     rig.tickWordClock(2);
     EXPECT_EQ(e.ligne, 3);
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
-    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::Timer1));
 }
 
 // ---- Game clock ----
@@ -58,7 +58,7 @@ TEST(GameClockTest, ActsOnlyInTheTimedGame)
     const int before = rig.etat().tempspartie;
     rig.tickGameClock(3);
     EXPECT_EQ(rig.etat().tempspartie, before);
-    EXPECT_TRUE(rig.running(Ctl::horloge));
+    EXPECT_TRUE(rig.running(ctl::horloge));
 }
 
 TEST(GameClockTest, CountsDownAndShowsTheTimeLeft)
@@ -66,13 +66,13 @@ TEST(GameClockTest, CountsDownAndShowsTheTimeLeft)
     MatchRig rig;
     rig.chooseTimed(10, 2);
     rig.start(QStringLiteral("BATEAU"));
-    EXPECT_EQ(rig.controls.maximum(Ctl::TpsGlobal), 120);
+    EXPECT_EQ(rig.controls.maximum(ctl::TpsGlobal), 120);
 
     rig.tickGameClock(5);
     EXPECT_EQ(rig.etat().tempspartie, 115);
-    EXPECT_EQ(rig.controls.position(Ctl::TpsGlobal), 115);
-    EXPECT_EQ(rig.text(Ctl::RxLabel6), QStringLiteral("Secondes : 115"));
-    EXPECT_TRUE(rig.running(Ctl::horloge));
+    EXPECT_EQ(rig.controls.position(ctl::TpsGlobal), 115);
+    EXPECT_EQ(rig.text(ctl::RxLabel6), QStringLiteral("Secondes : 115"));
+    EXPECT_TRUE(rig.running(ctl::horloge));
 }
 
 } // namespace

@@ -13,48 +13,48 @@ namespace {
 TEST(StartTest, SetsUpTheGameFromTheOptions)
 {
     MatchRig rig;
-    rig.controls.setText(Ctl::Edit1, QStringLiteral("ANNE"));
-    rig.controls.setValue(Ctl::SpinEdit4, 3);
-    for (Ctl panel : {Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4})
+    rig.controls.setText(ctl::Edit1, QStringLiteral("ANNE"));
+    rig.controls.setValue(ctl::SpinEdit4, 3);
+    for (auto panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4})
         rig.controls.setVisible(panel, true);
-    rig.controls.setText(Ctl::nom2, QStringLiteral("ANCIEN"));
+    rig.controls.setText(ctl::nom2, QStringLiteral("ANCIEN"));
 
     rig.start(QStringLiteral("BATEAU"));
 
     const FakeControls& k = rig.controls;
     EXPECT_EQ(rig.sound.cues().front(), kCueGameStart);
-    EXPECT_EQ(k.focus, Ctl::GradBtn9);
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper"));
-    EXPECT_FALSE(k.isEnabled(Ctl::GradBtn1));
-    for (Ctl panel : {Ctl::Panel1, Ctl::Panel2, Ctl::Panel3, Ctl::Panel4})
+    EXPECT_EQ(k.focus, ctl::GradBtn9);
+    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Stopper"));
+    EXPECT_FALSE(k.isEnabled(ctl::GradBtn1));
+    for (auto panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4})
         EXPECT_FALSE(k.isVisible(panel));
-    EXPECT_EQ(rig.text(Ctl::nom1), QStringLiteral("ANNE"));
-    EXPECT_TRUE(rig.text(Ctl::nom2).isEmpty()) << "one player";
+    EXPECT_EQ(rig.text(ctl::nom1), QStringLiteral("ANNE"));
+    EXPECT_TRUE(rig.text(ctl::nom2).isEmpty()) << "one player";
     EXPECT_EQ(rig.etat().tempspartie, 180);
-    EXPECT_EQ(k.maximum(Ctl::TpsGlobal), 180);
-    EXPECT_EQ(k.position(Ctl::TpsGlobal), 180);
+    EXPECT_EQ(k.maximum(ctl::TpsGlobal), 180);
+    EXPECT_EQ(k.position(ctl::TpsGlobal), 180);
     EXPECT_EQ(rig.etat().numgrille, 1);
-    EXPECT_EQ(rig.text(Ctl::LabelGrille), QStringLiteral("Grille :1"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0"));
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0"));
+    EXPECT_EQ(rig.text(ctl::LabelGrille), QStringLiteral("Grille :1"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("0"));
+    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("0"));
     EXPECT_EQ(rig.etat().joueur, 1);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À ANNE de jouer"));
-    EXPECT_EQ(k.left(Ctl::RxLabel2), 41);
-    EXPECT_TRUE(rig.running(Ctl::horloge));
-    EXPECT_TRUE(rig.running(Ctl::Timer2));
-    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À ANNE de jouer"));
+    EXPECT_EQ(k.left(ctl::RxLabel2), 41);
+    EXPECT_TRUE(rig.running(ctl::horloge));
+    EXPECT_TRUE(rig.running(ctl::Timer2));
+    EXPECT_FALSE(rig.running(ctl::Timer1));
 }
 
 TEST(StartTest, MessagePanelIsLeftShowing)
 {
     MatchRig rig;
-    rig.controls.setVisible(Ctl::qvlPanel1, true);
+    rig.controls.setVisible(ctl::qvlPanel1, true);
     rig.start(QStringLiteral("BATEAU"));
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
 }
 
 struct SpeedCase {
-    Ctl choice;
+    ToggleCtl choice;
     int interval;
 };
 
@@ -66,14 +66,14 @@ TEST_P(RevealSpeedTest, GivesTheRevealTickItsInterval)
     rig.controls.setChecked(GetParam().choice, true);
     rig.start(QStringLiteral("BATEAU"));
     EXPECT_EQ(rig.etat().vitesse, GetParam().interval);
-    EXPECT_EQ(rig.controls.interval(Ctl::Timer1), GetParam().interval);
+    EXPECT_EQ(rig.controls.interval(ctl::Timer1), GetParam().interval);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RevealSpeedTest,
-                         ::testing::Values(SpeedCase{Ctl::RadioButton6, 200}, SpeedCase{Ctl::RadioButton7, 125}));
+                         ::testing::Values(SpeedCase{ctl::RadioButton6, 200}, SpeedCase{ctl::RadioButton7, 125}));
 
 struct FirstPlayerCase {
-    Ctl mode;
+    ToggleCtl mode;
     int draw;
     int first;
     int labelLeft;
@@ -88,21 +88,21 @@ TEST_P(FirstPlayerTest, TwoPlayerGamesDrawWhoBegins)
     rig.choosePlayers(c.mode);
     rig.start(QStringLiteral("BATEAU"), c.draw);
     EXPECT_EQ(rig.etat().joueur, c.first);
-    EXPECT_EQ(rig.controls.left(Ctl::RxLabel2), c.labelLeft);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À JOUEUR %1 de jouer").arg(c.first));
-    EXPECT_EQ(rig.text(Ctl::nom2), QStringLiteral("JOUEUR 2"));
+    EXPECT_EQ(rig.controls.left(ctl::RxLabel2), c.labelLeft);
+    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À JOUEUR %1 de jouer").arg(c.first));
+    EXPECT_EQ(rig.text(ctl::nom2), QStringLiteral("JOUEUR 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, FirstPlayerTest,
-                         ::testing::Values(FirstPlayerCase{Ctl::RadioButton2, 0, 2, 790},
-                                           FirstPlayerCase{Ctl::RadioButton2, 1, 1, 41},
-                                           FirstPlayerCase{Ctl::RadioButton3, 0, 2, 790},
-                                           FirstPlayerCase{Ctl::RadioButton3, 1, 1, 41}));
+                         ::testing::Values(FirstPlayerCase{ctl::RadioButton2, 0, 2, 790},
+                                           FirstPlayerCase{ctl::RadioButton2, 1, 1, 41},
+                                           FirstPlayerCase{ctl::RadioButton3, 0, 2, 790},
+                                           FirstPlayerCase{ctl::RadioButton3, 1, 1, 41}));
 
 TEST(FirstPlayerTest, EachPlayerBeginsAboutHalfTheGames)
 {
     MatchRig rig;
-    rig.choosePlayers(Ctl::RadioButton2);
+    rig.choosePlayers(ctl::RadioButton2);
     int secondBegins = 0;
     for (int game = 0; game < 100; ++game) {
         rig.engine.startOrStopClicked(); // start, with the rig's seeded draws
@@ -117,26 +117,26 @@ TEST(StopTest, StopsTheClocksAndTheRevealAndKeepsTheScores)
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    rig.controls.setEnabled(Ctl::Timer1, true); // a reveal is running
-    rig.controls.setText(Ctl::S1, QStringLiteral("50 pts"));
-    rig.controls.setVisible(Ctl::qvlPanel1, true);
+    rig.controls.setEnabled(ctl::Timer1, true); // a reveal is running
+    rig.controls.setText(ctl::S1, QStringLiteral("50 pts"));
+    rig.controls.setVisible(ctl::qvlPanel1, true);
 
     rig.engine.startOrStopClicked();
 
-    for (Ctl timer : {Ctl::Timer1, Ctl::horloge, Ctl::Timer2})
+    for (auto timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
         EXPECT_FALSE(rig.running(timer));
-    EXPECT_TRUE(rig.controls.isEnabled(Ctl::GradBtn1));
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.text(Ctl::nom1), QStringLiteral("JOUEUR 1"));
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.isEnabled(ctl::GradBtn1));
+    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::nom1), QStringLiteral("JOUEUR 1"));
+    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
 }
 
 // ---- gagne, with the grid's outcome set by hand ----
 
 struct GridEndCase {
     const char* name;
-    Ctl players;
+    ToggleCtl players;
     bool found;
     int joueur;
     const char* s1; // as the score field shows it: in upper case
@@ -160,22 +160,22 @@ TEST_P(GridEndTest, ScoresAFoundWordAndPassesTheTurnOnAFailedGrid)
     rig.engine.gagne();
 
     EXPECT_EQ(rig.countCue(kCueWordFound), c.found ? 1 : 0);
-    EXPECT_EQ(rig.text(Ctl::S1), QString::fromUtf8(c.s1));
-    EXPECT_EQ(rig.text(Ctl::S2), QString::fromUtf8(c.s2));
+    EXPECT_EQ(rig.text(ctl::S1), QString::fromUtf8(c.s1));
+    EXPECT_EQ(rig.text(ctl::S2), QString::fromUtf8(c.s2));
     EXPECT_EQ(e.joueur, c.joueurAfter);
     EXPECT_EQ(e.numgrille, 2);
-    EXPECT_EQ(rig.text(Ctl::LabelGrille), QStringLiteral("Grille :2"));
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper"));
-    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(rig.text(ctl::LabelGrille), QStringLiteral("Grille :2"));
+    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Stopper"));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GridEndTest,
-    ::testing::Values(GridEndCase{"OnePlayerFound", Ctl::RadioButton1, true, 1, "50 PTS", "0 PTS", 1},
-                      GridEndCase{"OnePlayerFailed", Ctl::RadioButton1, false, 1, "0 PTS", "0 PTS", 1},
-                      GridEndCase{"TurnsSecondFinds", Ctl::RadioButton2, true, 2, "0 PTS", "50 PTS", 2},
-                      GridEndCase{"TurnsFailed", Ctl::RadioButton2, false, 1, "0 PTS", "0 PTS", 2},
-                      GridEndCase{"SharedFailed", Ctl::RadioButton3, false, 2, "0 PTS", "0 PTS", 1}),
+    ::testing::Values(GridEndCase{"OnePlayerFound", ctl::RadioButton1, true, 1, "50 PTS", "0 PTS", 1},
+                      GridEndCase{"OnePlayerFailed", ctl::RadioButton1, false, 1, "0 PTS", "0 PTS", 1},
+                      GridEndCase{"TurnsSecondFinds", ctl::RadioButton2, true, 2, "0 PTS", "50 PTS", 2},
+                      GridEndCase{"TurnsFailed", ctl::RadioButton2, false, 1, "0 PTS", "0 PTS", 2},
+                      GridEndCase{"SharedFailed", ctl::RadioButton3, false, 2, "0 PTS", "0 PTS", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WordCountCase {
@@ -197,8 +197,8 @@ TEST_P(WordCountTest, TimedGameCountsWords)
     rig.drawNext(QStringLiteral("CHEVAL"));
 
     rig.engine.gagne();
-    EXPECT_EQ(rig.text(Ctl::S1), QString::fromUtf8(c.s1));
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0"));
+    EXPECT_EQ(rig.text(ctl::S1), QString::fromUtf8(c.s1));
+    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("0"));
     EXPECT_FALSE(rig.etat().objectif);
 }
 
@@ -216,8 +216,8 @@ class PointsWinTest : public ::testing::TestWithParam<PointsWinCase> {};
 TEST_P(PointsWinTest, ReachingTheTargetRecordsTheWinAndStops)
 {
     MatchRig rig;
-    rig.choosePlayers(Ctl::RadioButton2);
-    rig.controls.setValue(Ctl::SpinEdit2, 150);
+    rig.choosePlayers(ctl::RadioButton2);
+    rig.controls.setValue(ctl::SpinEdit2, 150);
     rig.start(QStringLiteral("BATEAU"));
     EtatJeu& e = rig.etat();
     e.joueur = GetParam().joueur;
@@ -228,12 +228,12 @@ TEST_P(PointsWinTest, ReachingTheTargetRecordsTheWinAndStops)
     rig.engine.gagne();
 
     const QString won = pointsWonText(QString::fromLatin1(GetParam().name), 150, 4);
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_TRUE(rig.controls.isEnabled(Ctl::GradBtn1));
-    EXPECT_FALSE(rig.running(Ctl::horloge));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
+    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.isVisible(ctl::RxLabel3));
+    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_TRUE(rig.controls.isEnabled(ctl::GradBtn1));
+    EXPECT_FALSE(rig.running(ctl::horloge));
     EXPECT_EQ(e.numgrille, 5) << "the count goes on after the stop";
     EXPECT_EQ(e.longueur, 0) << "no grid follows";
 }

@@ -36,13 +36,13 @@ TEST_P(OnePlayerPointsGameTest, WinsAtTheTargetCountingEveryGridPlayed)
     }
 
     const QString won = pointsWonText(QStringLiteral("JOUEUR 1"), 100, GetParam().grids);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("100 PTS"));
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("0 PTS"));
-    EXPECT_TRUE(rig.text(Ctl::nom2).isEmpty());
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À JOUEUR 1 de jouer"));
+    EXPECT_EQ(rig.text(ctl::RxLabel1), won);
+    EXPECT_TRUE(rig.controls.isVisible(ctl::RxLabel3));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("100 PTS"));
+    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("0 PTS"));
+    EXPECT_TRUE(rig.text(ctl::nom2).isEmpty());
+    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À JOUEUR 1 de jouer"));
     EXPECT_EQ(rig.countCue(kCueWordFound), 2);
     EXPECT_EQ(rig.countCue(kCueGameStart), 1);
     rig.expectGameOver();
@@ -50,7 +50,7 @@ TEST_P(OnePlayerPointsGameTest, WinsAtTheTargetCountingEveryGridPlayed)
     // No grid follows the win: the keyboard is dead until the next start.
     rig.type(QStringLiteral("ARBRES"));
     EXPECT_EQ(rig.etat().nbtapees, 0);
-    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::Timer1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, OnePlayerPointsGameTest,
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, OnePlayerPointsGameTest,
 TEST(TwoPlayerPointsGameTest, PlayerTwosWinIsToldAndRecordedWithPlayerTwosText)
 {
     MatchRig rig;
-    rig.choosePlayers(Ctl::RadioButton2);
+    rig.choosePlayers(ctl::RadioButton2);
     rig.start(QStringLiteral("BATEAU"), /*firstPlayerDraw=*/0); // player 2 begins
     ASSERT_EQ(rig.etat().joueur, 2);
     rig.find(QStringLiteral("CHEVAL"));
@@ -67,17 +67,17 @@ TEST(TwoPlayerPointsGameTest, PlayerTwosWinIsToldAndRecordedWithPlayerTwosText)
     rig.find();
 
     const QString won = pointsWonText(QStringLiteral("JOUEUR 2"), 100, 2);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 PTS"));
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("100 PTS"));
+    EXPECT_EQ(rig.text(ctl::RxLabel1), won);
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("0 PTS"));
+    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("100 PTS"));
     rig.expectGameOver();
 }
 
 TEST(TwoPlayerPointsGameTest, TakingTurnsOnlyAFailedGridPassesTheTurn)
 {
     MatchRig rig;
-    rig.choosePlayers(Ctl::RadioButton2);
+    rig.choosePlayers(ctl::RadioButton2);
     rig.start(QStringLiteral("BATEAU"));
     ASSERT_EQ(rig.etat().joueur, 1);
 
@@ -90,20 +90,20 @@ TEST(TwoPlayerPointsGameTest, TakingTurnsOnlyAFailedGridPassesTheTurn)
     EXPECT_EQ(rig.waitedCount(kCueNotFound), 1) << "the solution row was shown";
     EXPECT_EQ(rig.countCue(kCueWordFound), 0);
     EXPECT_EQ(rig.etat().joueur, 2);
-    EXPECT_EQ(rig.text(Ctl::RxLabel2), QStringLiteral("À JOUEUR 2 de jouer"));
-    EXPECT_EQ(rig.text(Ctl::LabelGrille), QStringLiteral("Grille :2"));
+    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À JOUEUR 2 de jouer"));
+    EXPECT_EQ(rig.text(ctl::LabelGrille), QStringLiteral("Grille :2"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
 
     rig.find(QStringLiteral("DANSER"));
     EXPECT_EQ(rig.etat().joueur, 2);
-    EXPECT_EQ(rig.text(Ctl::S2), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("0 PTS"));
+    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("0 PTS"));
 }
 
 TEST(TwoPlayerPointsGameTest, SharingTheGridEveryWrongWordPassesTheTurn)
 {
     MatchRig rig;
-    rig.choosePlayers(Ctl::RadioButton3);
+    rig.choosePlayers(ctl::RadioButton3);
     rig.start(QStringLiteral("BATEAU"));
     ASSERT_EQ(rig.etat().joueur, 1);
 
@@ -112,7 +112,7 @@ TEST(TwoPlayerPointsGameTest, SharingTheGridEveryWrongWordPassesTheTurn)
     rig.propose(kWrong);
     EXPECT_EQ(rig.etat().joueur, 1);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.etat().joueur, 1) << "the finder plays first in the next grid";
 
     // Rows 1 to 5 pass the turn five times; the failed grid passes it once more.
@@ -141,7 +141,7 @@ TEST(WordTimeLimitTest, ATimeOutWithEveryLetterKnownFindsTheWord)
     rig.tickWordClock(10);
     rig.runReveal();
     EXPECT_EQ(rig.countCue(kCueWordFound), 1);
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
     EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
 }
 

@@ -35,16 +35,16 @@ TEST_P(TimedWinTest, TheTargetWordCountsOneMoreSecondAndTheWinIsRecorded)
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(c.beforeFirstWord);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("1 MOT"));
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("1 MOT"));
     rig.tickGameClock(c.beforeSecondWord);
     rig.find();
 
     const QString won = timedWonText(2, c.elapsed, kPlayer1);
     EXPECT_EQ(rig.etat().tempspartie, c.minutes * 60 - c.elapsed);
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), won);
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::RxLabel3));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{kDate + won});
-    EXPECT_EQ(rig.text(Ctl::S1), QStringLiteral("2 MOTS"));
+    EXPECT_EQ(rig.text(ctl::RxLabel1), won);
+    EXPECT_TRUE(rig.controls.isVisible(ctl::RxLabel3));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{kDate + won});
+    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("2 MOTS"));
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
     rig.expectGameOver();
 }
@@ -84,7 +84,7 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
         rig.find(next.at(i));
     rig.tickGameClock(59);
     EXPECT_EQ(rig.countCue(kCueGameOver), 0);
-    EXPECT_TRUE(rig.running(Ctl::horloge));
+    EXPECT_TRUE(rig.running(ctl::horloge));
     const QByteArray secret = rig.etat().motcherche;
     const int cutRow = rig.etat().ligne + 1;
     if (c.lastWordBeingRevealed) {
@@ -95,33 +95,34 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
 
     rig.tickGameClock();
 
-    EXPECT_EQ(rig.text(Ctl::RxLabel1), timedLostText(c.wordsFound, 1, kPlayer1));
-    EXPECT_FALSE(rig.controls.isVisible(Ctl::RxLabel3)) << "no \"Fin de la partie\" title";
-    EXPECT_TRUE(rig.controls.isVisible(Ctl::qvlPanel1));
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox3).isEmpty());
+    EXPECT_EQ(rig.text(ctl::RxLabel1), timedLostText(c.wordsFound, 1, kPlayer1));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::RxLabel3)) << "no \"Fin de la partie\" title";
+    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.items(ctl::ListBox3).isEmpty());
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
     EXPECT_EQ(rig.etat().ligne, 7);
     EXPECT_TRUE(rig.etat().solution);
     EXPECT_EQ(rig.etat().propose, secret);
-    EXPECT_FALSE(rig.running(Ctl::horloge));
-    EXPECT_FALSE(rig.running(Ctl::Timer2));
-    ASSERT_TRUE(rig.running(Ctl::Timer1)) << "the solution is being revealed";
+    EXPECT_FALSE(rig.running(ctl::horloge));
+    EXPECT_FALSE(rig.running(ctl::Timer2));
+    ASSERT_TRUE(rig.running(ctl::Timer1)) << "the solution is being revealed";
 
     const int gauche = rig.etat().gauche;
     rig.runReveal();
     EXPECT_EQ(rig.waitedCount(kCueNotFound), 1);
     EXPECT_EQ(rig.countCue(kCueWordFound), c.wordsFound);
-    EXPECT_EQ(rig.text(Ctl::S1), QString::fromUtf8(c.score));
+    EXPECT_EQ(rig.text(ctl::S1), QString::fromUtf8(c.score));
     for (int column = 1; column <= 6; ++column) {
         const QRgb pixel = rig.engine.board().image().pixel(67 * column + gauche - 10, 470);
         EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
         const QPoint band = fillSeed(gauche, column, cutRow);
-        if (c.lastWordBeingRevealed)
+        if (c.lastWordBeingRevealed) {
             EXPECT_NE(rig.engine.board().colorAt(band.x(), band.y()), kWhite)
                 << "the band of the cut row's cell " << column;
+        }
     }
     EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_EQ(rig.text(Ctl::button1), QStringLiteral("Stopper")) << "the player ends the lost game";
+    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Stopper")) << "the player ends the lost game";
 
     rig.engine.startOrStopClicked();
     rig.expectGameOver();
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Words, TimedLossTest,
 
 struct WordTimeOutCase {
     const char* name;
-    Ctl players;
+    ToggleCtl players;
     bool spendsARow;           // else it passes the turn
     int turnAfterTheFailedGrid; // when six time-outs fail the grid
 };
@@ -158,7 +159,7 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
     rig.limitWordTime(kLimit);
     rig.start(QStringLiteral("BATEAU")); // player 1 begins
     ASSERT_EQ(rig.etat().joueur, 1);
-    EXPECT_EQ(rig.controls.maximum(Ctl::tps), kLimit);
+    EXPECT_EQ(rig.controls.maximum(ctl::tps), kLimit);
 
     for (int timeOut = 1; timeOut <= 6; ++timeOut) {
         SCOPED_TRACE(timeOut);
@@ -168,7 +169,7 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
         EXPECT_FALSE(rig.entryRowBlank(3));
         rig.tickWordClock(kLimit - 1);
         EXPECT_EQ(rig.etat().tempsmot, 1);
-        EXPECT_EQ(rig.controls.position(Ctl::tps), 1);
+        EXPECT_EQ(rig.controls.position(ctl::tps), 1);
         EXPECT_EQ(rig.etat().nbtapees, 3);
         EXPECT_EQ(rig.countCue(kCueTimeOut), timeOut - 1);
 
@@ -177,10 +178,10 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
         EXPECT_EQ(rig.etat().nbtapees, 0);
         EXPECT_TRUE(rig.etat().saisie.isEmpty());
         EXPECT_EQ(rig.etat().tempsmot, kLimit);
-        EXPECT_EQ(rig.controls.position(Ctl::tps), kLimit);
+        EXPECT_EQ(rig.controls.position(ctl::tps), kLimit);
         if (c.spendsARow) {
             EXPECT_EQ(rig.etat().ligne, timeOut);
-            EXPECT_TRUE(rig.running(Ctl::Timer1)) << "the known letters are revealed as the row's word";
+            EXPECT_TRUE(rig.running(ctl::Timer1)) << "the known letters are revealed as the row's word";
             rig.tickWordClock(10);
             EXPECT_EQ(rig.etat().tempsmot, kLimit) << "no time passes for a word during its reveal";
             rig.runReveal();
@@ -189,7 +190,7 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
             }
         } else {
             EXPECT_EQ(rig.etat().ligne, 0);
-            EXPECT_FALSE(rig.running(Ctl::Timer1)) << "passing the turn submits nothing";
+            EXPECT_FALSE(rig.running(ctl::Timer1)) << "passing the turn submits nothing";
             EXPECT_TRUE(rig.entryRowBlank(3)) << "the letters typed are erased";
             EXPECT_EQ(rig.etat().joueur, timeOut % 2 == 1 ? 2 : 1);
         }
@@ -210,9 +211,9 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WordTimeOutTest,
-                         ::testing::Values(WordTimeOutCase{"OnePlayer", Ctl::RadioButton1, true, 1},
-                                           WordTimeOutCase{"TakingTurns", Ctl::RadioButton2, true, 2},
-                                           WordTimeOutCase{"SharedGrid", Ctl::RadioButton3, false, 0}),
+                         ::testing::Values(WordTimeOutCase{"OnePlayer", ctl::RadioButton1, true, 1},
+                                           WordTimeOutCase{"TakingTurns", ctl::RadioButton2, true, 2},
+                                           WordTimeOutCase{"SharedGrid", ctl::RadioButton3, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One letter typed when the clock of a Super Partie runs out: the letters leave the entry row before the
@@ -232,7 +233,7 @@ TEST(LostSuperPartie, ClearsTheLettersTypedBeforeTheSolution)
     const QImage solution = rig.engine.board().image();
     rig.type(QStringLiteral("\b"));
     EXPECT_EQ(rig.engine.board().image(), solution);
-    EXPECT_TRUE(invariantViolations(rig.etat(), rig.running(Ctl::Timer1)).isEmpty());
+    EXPECT_TRUE(invariantViolations(rig.etat(), rig.running(ctl::Timer1)).isEmpty());
 }
 
 } // namespace

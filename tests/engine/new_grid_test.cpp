@@ -32,7 +32,7 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
     const QString secret = QString::fromLatin1(GetParam());
     const int L = int(secret.size());
     GridRig rig;
-    rig.controls.setValue(Ctl::SpinEdit3, 17);
+    rig.controls.setValue(ctl::SpinEdit3, 17);
     rig.startGrid(secret);
 
     const EtatJeu& e = rig.etat();
@@ -42,8 +42,8 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
     EXPECT_EQ(e.connues, secret.left(1).toLatin1() + QByteArray(kKnownLettersSize - 1, ' '));
     EXPECT_EQ(e.couleurfond, kNavy);
     EXPECT_EQ(e.tempsmot, 17);
-    EXPECT_EQ(rig.controls.maximum(Ctl::tps), 17);
-    EXPECT_EQ(rig.controls.position(Ctl::tps), 17);
+    EXPECT_EQ(rig.controls.maximum(ctl::tps), 17);
+    EXPECT_EQ(rig.controls.position(ctl::tps), 17);
     EXPECT_EQ(rig.platform.reseeds, 1);
 
     for (int c = 1; c <= L; ++c)
@@ -76,7 +76,7 @@ TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
     const int L = GetParam();
     const QByteArray secret = QByteArray("ABCDEFGHIJ").left(L);
     GridRig rig;
-    rig.controls.setChecked(Ctl::CheckBox3, true);
+    rig.controls.setChecked(ctl::CheckBox3, true);
     rig.setWords(L, {QString::fromLatin1(secret)});
     rig.controls.chooseLength(L);
     rig.engine.init();
@@ -137,7 +137,7 @@ TEST_P(PoolDrawTest, DrawsOnlyWithinItsRange)
     rig.controls.chooseLength(5);
     QSet<QString> drawn;
     for (int grid = 0; grid < 60; ++grid) {
-        rig.controls.setChecked(Ctl::CheckBox5, d.motsRares);
+        rig.controls.setChecked(ctl::CheckBox5, d.motsRares);
         rig.engine.init();
         drawn.insert(QString::fromLatin1(rig.etat().motcherche));
     }
@@ -161,10 +161,10 @@ TEST(NewGrid, MotsRaresIsReadAtEachDraw)
     rig.etat().mots[5].setPool(1);
     rig.controls.chooseLength(5);
     rig.platform.draws = {1, 1, 1};
-    rig.controls.setChecked(Ctl::CheckBox5, true);
+    rig.controls.setChecked(ctl::CheckBox5, true);
     rig.engine.init();
     EXPECT_EQ(rig.etat().motcherche, QByteArray("TERRE"));
-    rig.controls.setChecked(Ctl::CheckBox5, false);
+    rig.controls.setChecked(ctl::CheckBox5, false);
     rig.engine.init();
     EXPECT_EQ(rig.etat().motcherche, QByteArray("ARBRE")); // draw 1 of a range of one is slot 0
 }
@@ -202,7 +202,7 @@ TEST(NewGrid, WithNoLengthCheckedTheLengthStays)
 {
     GridRig rig;
     rig.startGrid(QStringLiteral("BATEAU"));
-    rig.controls.setChecked(Ctl::RadioButton9, false);
+    rig.controls.setChecked(ctl::RadioButton9, false);
     rig.drawNext(QStringLiteral("BATEAU"));
     rig.engine.init();
     EXPECT_EQ(rig.etat().longueur, 6);
@@ -231,15 +231,15 @@ TEST(NewGrid, ALengthWithoutWordsStopsTheRunningGame)
 {
     GridRig rig;
     rig.setWords(6, {});
-    rig.controls.setVisible(Ctl::qvlPanel1, false);
+    rig.controls.setVisible(ctl::qvlPanel1, false);
     rig.engine.setRunning(false);
     rig.engine.startOrStopClicked(); // starts a game whose first grid cannot be set up
     const QString message = QStringLiteral("Le dictionnaire ne contient aucun mot de 6 lettres.");
     EXPECT_EQ(rig.platform.messages, QStringList{message});
     EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_FALSE(rig.controls.isEnabled(Ctl::Timer2));
-    EXPECT_FALSE(rig.controls.isEnabled(Ctl::horloge));
-    EXPECT_EQ(rig.controls.text(Ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::Timer2));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::horloge));
+    EXPECT_EQ(rig.controls.text(ctl::button1), QStringLiteral("Commencer"));
 }
 
 TEST(NewGrid, AnUndecodableBackgroundClosesTheWindow)

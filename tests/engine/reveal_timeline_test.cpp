@@ -92,7 +92,7 @@ TEST_F(RevealTimelineTest, EachTickFinishesThePreviousCellAndShowsTheNext)
 
 TEST_F(RevealTimelineTest, FailedRowBlanksTheEntryRowAndShowsTheKnownLettersInTheNextRow)
 {
-    rig.controls.setChecked(Ctl::CheckBox3, true);
+    rig.controls.setChecked(ctl::CheckBox3, true);
     rig.drawNext(QStringLiteral("TERRE"));
     rig.platform.draws.push_back(1); // the given letter at column 2 + 1
     rig.engine.init();
@@ -128,7 +128,7 @@ TEST_F(RevealTimelineTest, RevealCutShortLeavesItsColourForTheNextGridsFirstTick
     rig.typeWord(QStringLiteral("TREET"));
     rig.tick();
     rig.tick(); // cell 2 shown yellow, still pending
-    rig.controls.setEnabled(Ctl::Timer1, false); // the game is stopped mid-reveal
+    rig.controls.setEnabled(ctl::Timer1, false); // the game is stopped mid-reveal
     rig.engine.setRunning(true); // and started again
     rig.drawNext(QStringLiteral("TERRE"));
     rig.engine.init();
@@ -165,7 +165,7 @@ TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLo
 
 TEST_F(RevealTimelineTest, SimultaneousPlayersChangeTurnAfterEachFailedRowUpToTheFifth)
 {
-    rig.controls.setChecked(Ctl::RadioButton3, true);
+    rig.controls.setChecked(ctl::RadioButton3, true);
     rig.etat().joueur = 1;
     for (int row = 1; row <= 5; ++row) {
         rig.proposeWord(QStringLiteral("TZZZZ"));
@@ -254,7 +254,7 @@ TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
     const EtatJeu before = rig.etat();
     const QImage board = rig.board().image();
     const Cues cues = rig.sound.cues();
-    rig.controls.setEnabled(Ctl::Timer1, true);
+    rig.controls.setEnabled(ctl::Timer1, true);
     rig.tick();
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_EQ(rig.etat().score1 + rig.etat().score2, before.score1 + before.score2);
@@ -268,10 +268,10 @@ TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
 TEST(StrayRevealTick, AfterTheRowEndedDoesNothing)
 {
     MatchRig rig;
-    rig.choosePlayers(Ctl::RadioButton3);
+    rig.choosePlayers(ctl::RadioButton3);
     rig.start(QStringLiteral("BATEAU"), 1);
     rig.propose(QStringLiteral("BZZZZZ"));
-    ASSERT_FALSE(rig.running(Ctl::Timer1));
+    ASSERT_FALSE(rig.running(ctl::Timer1));
     const int player = rig.etat().joueur;
     const QImage board = rig.engine.board().image();
     EventRecorder events;
@@ -282,7 +282,7 @@ TEST(StrayRevealTick, AfterTheRowEndedDoesNothing)
     EXPECT_EQ(rig.etat().joueur, player);
     EXPECT_EQ(rig.engine.board().image(), board);
     EXPECT_TRUE(events.events.empty());
-    EXPECT_FALSE(rig.running(Ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::Timer1));
     rig.engine.removeListener(&events);
 }
 

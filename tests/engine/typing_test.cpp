@@ -85,7 +85,7 @@ TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
 
 TEST_F(TypingTest, TheLastLetterSubmitsAtOnce)
 {
-    rig.controls.setValue(Ctl::SpinEdit3, 25);
+    rig.controls.setValue(ctl::SpinEdit3, 25);
     rig.etat().tempsmot = 3;
     rig.typeWord(QStringLiteral("AVIO"));
     EXPECT_FALSE(rig.revealRunning());
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(NotALetter, IgnoredKeyTest, ::testing::Values(13, 32, 4
 
 TEST_F(TypingTest, TheAddWordQuestionHoldsBackKeys)
 {
-    rig.controls.setChecked(Ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::CheckBox2, true);
     rig.platform.answers = {true};
     QByteArray typedMeanwhile = "unchanged";
     rig.platform.whileConfirming = [this, &typedMeanwhile] {
@@ -145,19 +145,19 @@ class JudgingTest : public TypingTest, public ::testing::WithParamInterface<Judg
 TEST_P(JudgingTest, DecidesAcceptanceAndStartsTheReveal)
 {
     const Judging& j = GetParam();
-    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("ABIME"));
-    rig.controls.setChecked(Ctl::CheckBox2, j.allowAdding);
+    rig.controls.addItem(ctl::ListBox2, QStringLiteral("ABIME"));
+    rig.controls.setChecked(ctl::CheckBox2, j.allowAdding);
     rig.platform.answers = {j.answer};
-    const QStringList listBefore = rig.controls.items(Ctl::ListBox2);
+    const QStringList listBefore = rig.controls.items(ctl::ListBox2);
     ++rig.etat().ligne;
     rig.engine.ecrit(QByteArray(j.word));
     rig.expectRulesHold();
 
     EXPECT_EQ(rig.platform.beeps, j.beeps);
     EXPECT_EQ(rig.platform.questions, j.asked ? QStringList{kAddWordQuestion} : QStringList{});
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2).contains(QString::fromLatin1(j.word)),
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2).contains(QString::fromLatin1(j.word)),
               j.added || listBefore.contains(QString::fromLatin1(j.word)));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2).size(), listBefore.size() + (j.added ? 1 : 0));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2).size(), listBefore.size() + (j.added ? 1 : 0));
     EXPECT_EQ(rig.etat().propose, QByteArray(j.propose));
     EXPECT_EQ(rig.etat().invalide, QByteArray(j.propose) != QByteArray(j.word));
     EXPECT_EQ(rig.etat().colonne, 0);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TypingTest, TextWithBlanksIsRefusedEvenIfTheAddedListHoldsIt)
 {
-    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("A R  ")); // left by an older list file
+    rig.controls.addItem(ctl::ListBox2, QStringLiteral("A R  ")); // left by an older list file
     ++rig.etat().ligne;
     rig.engine.ecrit("A R  ");
     EXPECT_TRUE(rig.etat().invalide);

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.close();
     testing::FakeControls controls;
     iniread(controls, IniStore(path));
-    for (Ctl field : {Ctl::Edit1, Ctl::Edit2}) {
+    for (auto field : {ctl::Edit1, ctl::Edit2}) {
         const QString name = controls.text(field);
         fuzz::require(name.size() <= kMaxNameLength, "a name has at most 15 characters");
         fuzz::require(name == name.toUpper(), "a name is in upper case");

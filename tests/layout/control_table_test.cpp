@@ -18,18 +18,42 @@ bool isTimer(const char* name)
     return false;
 }
 
-TEST(ControlTable, EveryControlTheGameReachesIsInTheLayoutOrATimer)
+// The kinds of layout widget a control of each kind may be.
+bool layoutKindFits(ControlKind kind, layout::Kind widget)
 {
-    for (int i = 0; i < kCtlCount; ++i)
-        EXPECT_TRUE(layout::findRow(kControlNames[i]) || isTimer(kControlNames[i])) << kControlNames[i];
+    using K = layout::Kind;
+    switch (kind) {
+    case ControlKind::Picture: return widget == K::Picture;
+    case ControlKind::Label: return widget == K::Label || widget == K::ShadowLabel;
+    case ControlKind::Edit: return widget == K::Edit;
+    case ControlKind::Button: return widget == K::Button;
+    case ControlKind::Toggle: return widget == K::Radio || widget == K::Check;
+    case ControlKind::Spin: return widget == K::Spin;
+    case ControlKind::Bar: return widget == K::Bar;
+    case ControlKind::Panel: return widget == K::Panel || widget == K::TexturedPanel;
+    case ControlKind::List: return widget == K::SortedList;
+    case ControlKind::Timer: return false;
+    }
+    return false;
+}
+
+TEST(ControlTable, EveryControlTheGameReachesIsInTheLayoutAsAWidgetOfItsKindOrIsATimer)
+{
+    for (int i = 0; i < kCtlCount; ++i) {
+        const layout::Row* row = layout::findRow(kControlNames[i]);
+        if (kControlKinds[i] == ControlKind::Timer)
+            EXPECT_TRUE(!row && isTimer(kControlNames[i])) << kControlNames[i];
+        else
+            EXPECT_TRUE(row && layoutKindFits(kControlKinds[i], row->kind)) << kControlNames[i];
+    }
 }
 
 TEST(ControlTable, NamesAreTheLayoutNames)
 {
-    EXPECT_STREQ(controlName(Ctl::button1), "button1");
-    EXPECT_STREQ(controlName(Ctl::RadioButton8), "RadioButton8");
-    EXPECT_STREQ(controlName(Ctl::CheckBox4), "CheckBox4");
-    EXPECT_STREQ(controlName(Ctl::horloge), "horloge");
+    EXPECT_STREQ(controlName(ctl::button1), "button1");
+    EXPECT_STREQ(controlName(ctl::RadioButton8), "RadioButton8");
+    EXPECT_STREQ(controlName(ctl::CheckBox4), "CheckBox4");
+    EXPECT_STREQ(controlName(ctl::horloge), "horloge");
     EXPECT_EQ(layout::findRow("no such control"), nullptr);
 }
 

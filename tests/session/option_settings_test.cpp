@@ -20,12 +20,13 @@ namespace {
 QString shown(const Controls& controls, const OptionSetting& row)
 {
     switch (row.kind) {
-    case OptionKind::Switch: return controls.isChecked(row.controls[0]) ? QStringLiteral("on") : QStringLiteral("off");
-    case OptionKind::Number: return QString::number(controls.value(row.controls[0]));
+    case OptionKind::Switch:
+        return controls.isChecked(row.toggles.front()) ? QStringLiteral("on") : QStringLiteral("off");
+    case OptionKind::Number: return QString::number(controls.value(*row.field));
     case OptionKind::Choice:
-        for (int i = 0; i < row.count; ++i)
-            if (controls.isChecked(row.controls[std::size_t(i)]))
-                return QLatin1String(controlName(row.controls[std::size_t(i)]));
+        for (ToggleCtl button : row.toggles)
+            if (controls.isChecked(button))
+                return QLatin1String(controlName(button));
     }
     return {};
 }
@@ -37,14 +38,14 @@ TEST(OptionSettings, EveryOptionComesBackAfterAClose)
     FakeControls before;
     for (const OptionSetting& row : optionSettings()) {
         switch (row.kind) {
-        case OptionKind::Switch: before.setChecked(row.controls[0], !before.isChecked(row.controls[0])); break;
-        case OptionKind::Number: before.setValue(row.controls[0], row.maximum); break;
+        case OptionKind::Switch: before.setChecked(row.toggles.front(), !before.isChecked(row.toggles.front())); break;
+        case OptionKind::Number: before.setValue(*row.field, row.maximum); break;
         case OptionKind::Choice: {
             // The button after the default one.
-            int checked = 0;
-            while (!before.isChecked(row.controls[std::size_t(checked)]))
+            std::size_t checked = 0;
+            while (!before.isChecked(row.toggles[checked]))
                 ++checked;
-            before.setChecked(row.controls[std::size_t((checked + 1) % row.count)], true);
+            before.setChecked(row.toggles[(checked + 1) % row.toggles.size()], true);
             break;
         }
         }
@@ -67,7 +68,7 @@ TEST(OptionSettings, TheFieldsRangesAreTheLayouts)
             continue;
         const auto& spins = layout::spinFields();
         const auto spin = std::find_if(spins.begin(), spins.end(), [&](const layout::SpinRow& s) {
-            return std::strcmp(s.name, controlName(row.controls[0])) == 0;
+            return std::strcmp(s.name, controlName(*row.field)) == 0;
         });
         ASSERT_NE(spin, spins.end()) << row.name;
         EXPECT_EQ(row.minimum, spin->minimum) << row.name;
@@ -127,9 +128,9 @@ TEST(OptionSettings, ASuperPartieStoredForTwoPlayersStartsForOne)
     rig.settings.values[QStringLiteral("Partie")] = QStringLiteral("2");
     rig.settings.values[QStringLiteral("Joueurs")] = QStringLiteral("3");
     rig.session.FormActivate();
-    EXPECT_TRUE(rig.controls.isChecked(Ctl::RadioButton5));
-    EXPECT_TRUE(rig.controls.isChecked(Ctl::RadioButton1));
-    EXPECT_FALSE(rig.controls.isEnabled(Ctl::RadioButton3));
+    EXPECT_TRUE(rig.controls.isChecked(ctl::RadioButton5));
+    EXPECT_TRUE(rig.controls.isChecked(ctl::RadioButton1));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::RadioButton3));
 }
 
 } // namespace

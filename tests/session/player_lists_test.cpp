@@ -17,7 +17,7 @@ namespace {
 
 // Records which lists the engine says have changed.
 struct RecordingKeeper : ListKeeper {
-    void listChanged(Ctl list) override { changed.push_back(list); }
+    void listChanged(ListCtl list) override { changed.push_back(list); }
     std::vector<Ctl> changed;
 };
 
@@ -28,23 +28,23 @@ TEST(PlayerLists, EveryChangeIsToldAtOnce)
     MatchRig rig;
     RecordingKeeper keeper;
     rig.engine.setListKeeper(&keeper);
-    rig.controls.setChecked(Ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::CheckBox2, true);
     rig.start(QStringLiteral("BATEAU"));
     rig.platform.answers = {true};
     rig.propose(QStringLiteral("BALLON"));
-    ASSERT_TRUE(rig.controls.items(Ctl::ListBox2).contains(QStringLiteral("BALLON")));
-    EXPECT_EQ(keeper.changed, std::vector<Ctl>{Ctl::ListBox2});
+    ASSERT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BALLON")));
+    EXPECT_EQ(keeper.changed, std::vector<Ctl>{ctl::ListBox2});
 
     rig.engine.deleteAddedWordClicked();
     rig.engine.deleteResultClicked();
     EXPECT_EQ(keeper.changed.size(), 1u);
 
     rig.engine.alert(true, QStringLiteral("JOUEUR 1 a réalisé 50 points en 1 grille"));
-    rig.controls.select(Ctl::ListBox2, 0);
+    rig.controls.select(ctl::ListBox2, 0);
     rig.engine.deleteAddedWordClicked();
-    rig.controls.select(Ctl::ListBox3, 0);
+    rig.controls.select(ctl::ListBox3, 0);
     rig.engine.deleteResultClicked();
-    EXPECT_EQ(keeper.changed, (std::vector<Ctl>{Ctl::ListBox2, Ctl::ListBox3, Ctl::ListBox2, Ctl::ListBox3}));
+    EXPECT_EQ(keeper.changed, (std::vector<Ctl>{ctl::ListBox2, ctl::ListBox3, ctl::ListBox2, ctl::ListBox3}));
 }
 
 // The lists reach the disk as they change, before any close: a crash loses nothing.
@@ -58,10 +58,10 @@ TEST(PlayerLists, ReachTheDiskAsTheyChange)
 
     rig.engine.alert(true, QStringLiteral("JOUEUR 1"));
     EXPECT_EQ(SessionRig::readFile(results), "Le 13/12/2001 JOUEUR 1\r\n");
-    rig.controls.select(Ctl::ListBox2, 0);
+    rig.controls.select(ctl::ListBox2, 0);
     rig.engine.deleteAddedWordClicked();
     EXPECT_EQ(SessionRig::readFile(added), "TERRE\r\n");
-    rig.controls.select(Ctl::ListBox3, 0);
+    rig.controls.select(ctl::ListBox3, 0);
     rig.engine.deleteResultClicked();
     EXPECT_EQ(SessionRig::readFile(results), "");
     WindowRig::showWaitingMessages();
@@ -101,21 +101,21 @@ struct Player {
     // "Oui" to the add-word question, in a grid whose secret starts with the word's letter.
     void addWord(const QString& word)
     {
-        window.controls.setChecked(Ctl::CheckBox2, true);
+        window.controls.setChecked(ctl::CheckBox2, true);
         window.engine.etat().motcherche = word.left(1).toLatin1() + "ZZZZZ";
         window.platform.answers = {true};
         window.engine.ecrit(word.toLatin1());
     }
     void win(const QString& text) { window.engine.alert(true, text); }
-    void deleteWord(const QString& word) { deleteLine(Ctl::ListBox2, word); }
-    void deleteResult(const QString& line) { deleteLine(Ctl::ListBox3, line); }
+    void deleteWord(const QString& word) { deleteLine(ctl::ListBox2, word); }
+    void deleteResult(const QString& line) { deleteLine(ctl::ListBox3, line); }
 
-    void deleteLine(Ctl list, const QString& entry)
+    void deleteLine(ListCtl list, const QString& entry)
     {
         const int index = int(window.controls.items(list).indexOf(entry));
         ASSERT_GE(index, 0) << entry.toStdString() << " is not shown";
         window.controls.select(list, index);
-        if (list == Ctl::ListBox2)
+        if (list == ctl::ListBox2)
             window.engine.deleteAddedWordClicked();
         else
             window.engine.deleteResultClicked();
@@ -167,12 +167,12 @@ TEST_P(TwoWindowsOnOnePlayer, KeepEveryChangeOfBoth)
 
     // A panel opened shows what the other window did meanwhile.
     rig.second.engine.dictionaryClicked();
-    EXPECT_EQ(rig.second.controls.items(Ctl::ListBox2), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
+    EXPECT_EQ(rig.second.controls.items(ctl::ListBox2), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
     // Two words of each length in the dictionary, and the three added words.
-    EXPECT_TRUE(rig.second.controls.text(Ctl::Label10).endsWith(QStringLiteral("actuellement : 15 mots")))
-        << rig.second.controls.text(Ctl::Label10).toStdString();
+    EXPECT_TRUE(rig.second.controls.text(ctl::Label10).endsWith(QStringLiteral("actuellement : 15 mots")))
+        << rig.second.controls.text(ctl::Label10).toStdString();
     rig.first.engine.showScoresClicked();
-    EXPECT_EQ(rig.first.controls.items(Ctl::ListBox3),
+    EXPECT_EQ(rig.first.controls.items(ctl::ListBox3),
               (QStringList{"Le 13/12/2001 JOUEUR 1 a gagne", "Le 13/12/2001 JOUEUR 2 a gagne"}));
 
     switch (GetParam()) {
@@ -312,7 +312,7 @@ TEST_P(SaveFailures, AreToldAtOnceAndOnce)
         EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().cause))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("ne sont gardés que pour cette partie"))) << told.toStdString();
         // The word counts for this session: it is shown, and accepted again without a question.
-        EXPECT_TRUE(rig.controls.items(Ctl::ListBox2).contains(QStringLiteral("BALLON")));
+        EXPECT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BALLON")));
         rig.platform.questions.clear();
         rig.engine.ecrit("BALLON");
         EXPECT_TRUE(rig.platform.questions.isEmpty());
@@ -351,7 +351,7 @@ TEST(SaveFailures, AWinThatCannotBeSavedIsToldAtOnce)
     rig.session.FormActivate();
     QDir(rig.game.path()).mkdir(QStringLiteral("scores.frd"));
     rig.engine.alert(true, QStringLiteral("JOUEUR 1 a gagne"));
-    EXPECT_EQ(rig.controls.text(Ctl::RxLabel1), QStringLiteral("JOUEUR 1 a gagne"));
+    EXPECT_EQ(rig.controls.text(ctl::RxLabel1), QStringLiteral("JOUEUR 1 a gagne"));
     WindowRig::showWaitingMessages();
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(rig.gameFile(QStringLiteral("scores.frd"))));
@@ -379,7 +379,7 @@ TEST_P(ByteOrderMarks, AreNeverWrittenIntoAnEntry)
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), c.file);
     rig.session.FormActivate();
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2), c.shown);
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2), c.shown);
     WindowRig::showWaitingMessages();
     const bool refused = c.afterClose == c.file;
     ASSERT_EQ(rig.platform.messages.size(), refused ? 1 : 0);
@@ -417,7 +417,7 @@ TEST(PlayerLists, AListLongerThanWhatIsKeptIsToldAndKeptWhole)
     const QString added = rig.gameFile(QStringLiteral("ajouts.frd"));
     rig.writeGameFile(QStringLiteral("ajouts.frd"), lines);
     rig.session.FormActivate();
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2).size(), kMaxListEntries);
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2).size(), kMaxListEntries);
     WindowRig::showWaitingMessages();
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("\"%1\"").arg(added)));
@@ -425,7 +425,7 @@ TEST(PlayerLists, AListLongerThanWhatIsKeptIsToldAndKeptWhole)
 
     Player{rig}.addWord(QStringLiteral("BALLON"));
     EXPECT_EQ(SessionRig::readFile(added), "BALLON\r\n" + lines);
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox2).contains(QStringLiteral("BALLON")));
+    EXPECT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BALLON")));
     rig.session.FormClose();
     EXPECT_EQ(SessionRig::readFile(added), "BALLON\r\n" + lines);
     EXPECT_EQ(rig.platform.messages.size(), 1);

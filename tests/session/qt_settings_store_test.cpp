@@ -37,9 +37,9 @@ TEST(QtSettingsStore, WhatOneRunSavesTheNextReads)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QUILVANE/QVLPELDO.ini"));
     FakeControls before;
-    before.setText(Ctl::Edit1, QStringLiteral("DUPONT, JEAN"));
-    before.setText(Ctl::Edit2, QString());
-    before.setChecked(Ctl::CheckBox4, false);
+    before.setText(ctl::Edit1, QStringLiteral("DUPONT, JEAN"));
+    before.setText(ctl::Edit2, QString());
+    before.setChecked(ctl::CheckBox4, false);
     {
         QtSettingsStore store(path);
         ASSERT_TRUE(inisauve(before, store));
@@ -51,9 +51,9 @@ TEST(QtSettingsStore, WhatOneRunSavesTheNextReads)
     FakeControls after;
     const QtSettingsStore store(path);
     iniread(after, store);
-    EXPECT_EQ(after.text(Ctl::Edit1), QStringLiteral("DUPONT, JEAN"));
-    EXPECT_EQ(after.text(Ctl::Edit2), QString());
-    EXPECT_FALSE(after.isChecked(Ctl::CheckBox4));
+    EXPECT_EQ(after.text(ctl::Edit1), QStringLiteral("DUPONT, JEAN"));
+    EXPECT_EQ(after.text(ctl::Edit2), QString());
+    EXPECT_FALSE(after.isChecked(ctl::CheckBox4));
 }
 
 // Values written by hand or by another program: text is read as text, anything else counts as absent.
@@ -65,17 +65,17 @@ TEST(QtSettingsStore, ValuesOfAnotherTypeCountAsAbsent)
     FakeControls controls;
     const QtSettingsStore store(path);
     iniread(controls, store);
-    EXPECT_EQ(controls.text(Ctl::Edit1), QStringLiteral("JOUEUR 1"));
+    EXPECT_EQ(controls.text(ctl::Edit1), QStringLiteral("JOUEUR 1"));
     // A bare text with a comma is one name, not a list.
-    EXPECT_EQ(controls.text(Ctl::Edit2), QStringLiteral("ANNE, PAUL"));
-    EXPECT_TRUE(controls.isChecked(Ctl::CheckBox4));
+    EXPECT_EQ(controls.text(ctl::Edit2), QStringLiteral("ANNE, PAUL"));
+    EXPECT_TRUE(controls.isChecked(ctl::CheckBox4));
 
     writeText(path, "[QVLPELDO]\nNOM1=\nNOM2=anne\nSon=0\n");
     const QtSettingsStore plain(path);
     iniread(controls, plain);
-    EXPECT_EQ(controls.text(Ctl::Edit1), QString());
-    EXPECT_EQ(controls.text(Ctl::Edit2), QStringLiteral("ANNE"));
-    EXPECT_FALSE(controls.isChecked(Ctl::CheckBox4));
+    EXPECT_EQ(controls.text(ctl::Edit1), QString());
+    EXPECT_EQ(controls.text(ctl::Edit2), QStringLiteral("ANNE"));
+    EXPECT_FALSE(controls.isChecked(ctl::CheckBox4));
 }
 
 // A name holding a line break, written by hand: read as one name without it, so a result stays one line.
@@ -87,7 +87,7 @@ TEST(QtSettingsStore, NameWithALineBreakIsReadAsOneLine)
     FakeControls controls;
     const QtSettingsStore store(path);
     iniread(controls, store);
-    EXPECT_EQ(controls.text(Ctl::Edit1), QStringLiteral("LIGNE1LIGNE2"));
+    EXPECT_EQ(controls.text(ctl::Edit1), QStringLiteral("LIGNE1LIGNE2"));
 }
 
 TEST(QtSettingsStore, MalformedFileIsReplacedAtTheNextSave)

@@ -32,10 +32,10 @@ QByteArray crlfLines(const QStringList& lines)
 void playABit(SessionRig& rig)
 {
     rig.session.FormActivate();
-    rig.controls.addItem(Ctl::ListBox2, QStringLiteral("MAISON"));
-    rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
-    rig.controls.setText(Ctl::Edit1, QStringLiteral("PAUL"));
-    for (Ctl timer : {Ctl::horloge, Ctl::Timer2})
+    rig.controls.addItem(ctl::ListBox2, QStringLiteral("MAISON"));
+    rig.controls.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    rig.controls.setText(ctl::Edit1, QStringLiteral("PAUL"));
+    for (auto timer : {ctl::horloge, ctl::Timer2})
         rig.controls.setEnabled(timer, true);
 }
 
@@ -55,7 +55,7 @@ TEST(SessionClose, QuitAnsweredNoChangesNothing)
     EXPECT_EQ(rig.platform.questions, QStringList{kQuitQuestion});
     EXPECT_EQ(rig.platform.closes, 0);
     EXPECT_EQ(rig.session.stage(), Stage::Running);
-    EXPECT_TRUE(rig.controls.isEnabled(Ctl::horloge));
+    EXPECT_TRUE(rig.controls.isEnabled(ctl::horloge));
     EXPECT_EQ(rig.settings.flushes, 0);
     EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
     EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
@@ -76,10 +76,10 @@ TEST_P(SessionCloses, NormalRunWritesBothListsAndTheSettings)
     }
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_FALSE(rig.controls.isEnabled(Ctl::horloge));
-    EXPECT_FALSE(rig.controls.isEnabled(Ctl::Timer2));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::horloge));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::Timer2));
     const QByteArray added = SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd")));
-    EXPECT_EQ(added, crlfLines(rig.controls.items(Ctl::ListBox2)));
+    EXPECT_EQ(added, crlfLines(rig.controls.items(ctl::ListBox2)));
     EXPECT_EQ(added.count("\r\n"), 25);
     EXPECT_TRUE(added.contains("LITRONS\r\nMAISON\r\nRAPEUR\r\n"));
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
@@ -101,8 +101,8 @@ TEST(SessionClose, EveryEntryDeletedWritesAnEmptyFileAndTheNextRunStartsEmpty)
 {
     SessionRig rig;
     rig.session.FormActivate();
-    while (!rig.controls.items(Ctl::ListBox2).isEmpty()) {
-        rig.controls.select(Ctl::ListBox2, 0);
+    while (!rig.controls.items(ctl::ListBox2).isEmpty()) {
+        rig.controls.select(ctl::ListBox2, 0);
         rig.engine.deleteAddedWordClicked();
     }
     rig.session.FormClose();
@@ -111,7 +111,7 @@ TEST(SessionClose, EveryEntryDeletedWritesAnEmptyFileAndTheNextRunStartsEmpty)
 
     WindowRig next;
     next.session.FormActivate();
-    EXPECT_TRUE(next.controls.items(Ctl::ListBox2).isEmpty());
+    EXPECT_TRUE(next.controls.items(ctl::ListBox2).isEmpty());
 }
 
 // A list file that is there but could not be read is left as it is, and the player is told so, at start-up and
@@ -131,7 +131,7 @@ TEST(SessionClose, ListFileThatCouldNotBeReadIsNeverOverwritten)
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(scores));
     EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("16 Mo")));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), QStringList{"Le 13/12/2001 JOUEUR 1"});
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{"Le 13/12/2001 JOUEUR 1"});
     rig.session.FormClose();
 
     EXPECT_EQ(QFileInfo(scores).size(), kMaxListFileBytes + 1);
@@ -151,8 +151,8 @@ TEST_P(SessionWriteFailure, IsToldAndTheCloseGoesOn)
     SessionRig rig;
     rig.session.FormActivate();
     for (int i = 0; i < 3000; ++i)
-        rig.controls.addItem(Ctl::ListBox2, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
-    rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+        rig.controls.addItem(ctl::ListBox2, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
+    rig.controls.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
     const QString folder = rig.session.playerFolder();
     ASSERT_FALSE(folder.isEmpty());
     breakWrite(GetParam(), folder, QStringLiteral("ajouts.frd"));

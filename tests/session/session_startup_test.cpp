@@ -37,10 +37,10 @@ TEST(SessionStartup, WithEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
         EXPECT_EQ(etat.mots[length].slot(1), QByteArray(length, 'B'));
     }
     EXPECT_EQ(etat.compteur, etat.nbmots[10]);
-    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
-    EXPECT_FALSE(rig.controls.isChecked(Ctl::CheckBox2));
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2), layoutAddedWords());
-    EXPECT_TRUE(rig.controls.items(Ctl::ListBox3).isEmpty());
+    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_FALSE(rig.controls.isChecked(ctl::CheckBox2));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2), layoutAddedWords());
+    EXPECT_TRUE(rig.controls.items(ctl::ListBox3).isEmpty());
     EXPECT_EQ(rig.session.playerFolder(), rig.game.path() + QLatin1Char('/'));
     // The background is kept as read and decodes to the picture of the file.
     EXPECT_EQ(rig.engine.etat().imagefond.picture().size(), QSize(kBoardWidth, kBoardHeight));
@@ -50,11 +50,11 @@ TEST(SessionStartup, RunsOnlyAtTheFirstActivation)
 {
     SessionRig rig;
     rig.session.FormActivate();
-    rig.controls.removeItem(Ctl::ListBox2, 0);
+    rig.controls.removeItem(ctl::ListBox2, 0);
     rig.session.FormActivate(); // back from a modal box
     EXPECT_EQ(rig.window.log.count(QStringLiteral("maximise")), 1);
     EXPECT_EQ(rig.sound.cues().size(), 1u);
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2).size(), layoutAddedWords().size() - 1);
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2).size(), layoutAddedWords().size() - 1);
 }
 
 struct MissingCase {
@@ -96,7 +96,7 @@ TEST_P(SessionMissingFiles, ShowOneMessageSaveTheSettingsAndEndTheProgram)
     // The closing window is neither shown again nor greeted with the intro.
     EXPECT_FALSE(rig.window.log.contains(QStringLiteral("maximise")));
     EXPECT_TRUE(rig.sound.cues().empty());
-    EXPECT_FALSE(rig.controls.isVisible(Ctl::qvlPanel1));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,11 +129,11 @@ TEST_P(SessionAddedWords, FileLinesBecomeTheSortedListAndGoBackWithCrLf)
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), GetParam().file);
     rig.session.FormActivate();
-    ASSERT_EQ(rig.controls.items(Ctl::ListBox2), GetParam().list);
+    ASSERT_EQ(rig.controls.items(ctl::ListBox2), GetParam().list);
 
     rig.engine.dictionaryClicked();
     const int expected = int(GetParam().list.size()) + 6 * 2;
-    EXPECT_EQ(rig.controls.text(Ctl::Label10),
+    EXPECT_EQ(rig.controls.text(ctl::Label10),
               QStringLiteral("Le dictionnaire contient actuellement : %1 mots").arg(expected));
 
     rig.session.FormClose();
@@ -160,7 +160,7 @@ TEST(SessionStartup, ResultsFileFillsTheResultsList)
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("scores.frd"), "Le 13/12/2001 B\r\nLe 02/01/2002 A\r\n");
     rig.session.FormActivate();
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox3), (QStringList{"Le 02/01/2002 A", "Le 13/12/2001 B"}));
+    EXPECT_EQ(rig.controls.items(ctl::ListBox3), (QStringList{"Le 02/01/2002 A", "Le 13/12/2001 B"}));
 }
 
 TEST(SessionStartup, FindsAndWritesEveryFileBesideTheExecutableWhateverTheCurrentFolder)
@@ -176,12 +176,12 @@ TEST(SessionStartup, FindsAndWritesEveryFileBesideTheExecutableWhateverTheCurren
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 
     rig.session.FormActivate();
-    rig.controls.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    rig.controls.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
     rig.session.FormClose();
     QDir::setCurrent(previous);
 
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_EQ(rig.controls.items(Ctl::ListBox2), QStringList{"ARBRE"});
+    EXPECT_EQ(rig.controls.items(ctl::ListBox2), QStringList{"ARBRE"});
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"ajouts.frd"});
     EXPECT_EQ(SessionRig::readFile(decoy.fileName()), "DECOY\r\n");

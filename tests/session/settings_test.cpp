@@ -34,16 +34,16 @@ TEST_P(SettingsRead, ShowsTheStoredValuesOrTheDefaults)
     if (c.son.isValid())
         store.values[QStringLiteral("Son")] = c.son;
     FakeControls controls;
-    controls.setText(Ctl::Edit1, QStringLiteral("layout"));
-    controls.setChecked(Ctl::CheckBox4, !c.sound);
+    controls.setText(ctl::Edit1, QStringLiteral("layout"));
+    controls.setChecked(ctl::CheckBox4, !c.sound);
 
     iniread(controls, store);
 
-    EXPECT_EQ(controls.text(Ctl::Edit1), c.edit1);
-    EXPECT_EQ(controls.text(Ctl::Edit2), c.edit2);
-    EXPECT_EQ(controls.isChecked(Ctl::CheckBox4), c.sound);
+    EXPECT_EQ(controls.text(ctl::Edit1), c.edit1);
+    EXPECT_EQ(controls.text(ctl::Edit2), c.edit2);
+    EXPECT_EQ(controls.isChecked(ctl::CheckBox4), c.sound);
     // A name goes into the results file as it is shown.
-    for (const QString& name : {controls.text(Ctl::Edit1), controls.text(Ctl::Edit2)})
+    for (const QString& name : {controls.text(ctl::Edit1), controls.text(ctl::Edit2)})
         EXPECT_EQ(decodeCp1252(encodeCp1252(name)), name);
     // The three first, then the options.
     EXPECT_EQ(store.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
@@ -93,10 +93,10 @@ TEST(SettingsWrite, WritesTheThreeFieldsAsTextInOrder)
 {
     FakeSettingsStore store;
     FakeControls controls;
-    controls.setText(Ctl::Edit1, QStringLiteral("PAUL"));
-    controls.setText(Ctl::Edit2, QString());
+    controls.setText(ctl::Edit1, QStringLiteral("PAUL"));
+    controls.setText(ctl::Edit2, QString());
     for (const bool sound : {false, true}) {
-        controls.setChecked(Ctl::CheckBox4, sound);
+        controls.setChecked(ctl::CheckBox4, sound);
         store.log.clear();
         EXPECT_TRUE(inisauve(controls, store));
         EXPECT_EQ(store.log, QStringList({"write NOM1", "write NOM2", "write Son"}) + optionLog("write "));

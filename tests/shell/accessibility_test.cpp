@@ -132,7 +132,7 @@ protected:
     }
     void reveal()
     {
-        for (int i = 0; i < 20 && rig.form.isEnabled(Ctl::Timer1); ++i)
+        for (int i = 0; i < 20 && rig.form.controls().isEnabled(ctl::Timer1); ++i)
             rig.form.engine().Timer1Timer();
     }
 
@@ -182,11 +182,11 @@ TEST(WindowForScreenReaders, TheLabelsAndFieldsReadTheirText)
         return QAccessible::queryAccessibleInterface(rig.form.control(QString::fromLatin1(name)))
             ->text(QAccessible::Value);
     };
-    rig.form.setText(Ctl::S1, QStringLiteral("150"));
-    rig.form.setText(Ctl::nom2, QStringLiteral("ALICE"));
+    rig.form.controls().setText(ctl::S1, QStringLiteral("150"));
+    rig.form.controls().setText(ctl::nom2, QStringLiteral("ALICE"));
     EXPECT_EQ(valueOf("S1"), QStringLiteral("150"));
     EXPECT_EQ(valueOf("nom2"), QStringLiteral("ALICE"));
-    rig.form.setText(Ctl::RxLabel1, QStringLiteral("JOUEUR 1 a gagné"));
+    rig.form.controls().setText(ctl::RxLabel1, QStringLiteral("JOUEUR 1 a gagné"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("RxLabel1")))->text(QAccessible::Name),
               QStringLiteral("JOUEUR 1 a gagné"));
     QAccessibleTextInterface* help =

@@ -111,15 +111,15 @@ TEST(CaptionsFit, TheLongestTextsTheGameWritesShowWhole)
     // The end of a game, on one line: a second line would be hidden under the message's "Ok".
     for (const QString& message : {pointsWonText(name, 2000, 99), timedWonText(30, 30 * 60 - 1, name),
                                    timedLostText(29, 30, name).section(QStringLiteral("\r\n"), 0, 0)}) {
-        form.setText(Ctl::RxLabel1, message);
+        form.controls().setText(ctl::RxLabel1, message);
         auto* label = rig.get<ShadowLabel>("RxLabel1");
         EXPECT_LE(label->fontMetrics().horizontalAdvance(message) + label->shadowSize(), label->width())
             << message.toStdString();
         expectFits(*label, message);
     }
-    form.setText(Ctl::RxLabel2, QStringLiteral("À JOUEUR 2 de jouer"));
+    form.controls().setText(ctl::RxLabel2, QStringLiteral("À JOUEUR 2 de jouer"));
     expectFits(*rig.get("RxLabel2"), QStringLiteral("the turn"));
-    form.setText(Ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement : 123456 mots"));
+    form.controls().setText(ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement : 123456 mots"));
     QWidget* count = rig.get("Label10");
     EXPECT_LE(count->geometry().right(), count->parentWidget()->width() - 2) << "the dictionary's count";
     auto* refusal = rig.get<ShadowLabel>("refusalLine");

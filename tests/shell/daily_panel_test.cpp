@@ -66,7 +66,7 @@ struct DailyRig : GameFolders {
     {
         for (const char* c = word; *c; ++c)
             form.engine().FormKeyDown(*c);
-        for (int tick = 0; tick < 40 && form.isEnabled(Ctl::Timer1); ++tick)
+        for (int tick = 0; tick < 40 && form.controls().isEnabled(ctl::Timer1); ++tick)
             form.engine().Timer1Timer();
         QApplication::processEvents();
     }
@@ -84,7 +84,7 @@ TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
     ASSERT_EQ(rig.host->session().stage(), Session::Stage::Running);
     press(form, Qt::Key_F3);
     ASSERT_EQ(form.engine().daily().number, 3);
-    EXPECT_FALSE(form.isEnabled(Ctl::dailyButton));
+    EXPECT_FALSE(form.controls().isEnabled(ctl::dailyButton));
     // F3 during the game does nothing.
     press(form, Qt::Key_F3);
     EXPECT_EQ(form.engine().daily().number, 3);
@@ -138,7 +138,7 @@ TEST(DailyPanel, OtherGridsAreReachedFromTheResultsPanelAndByTheArrows)
     DailyRig rig;
     TForm1& form = rig.form;
     // An ordinary grid of six letters, lost after six refused rows.
-    form.setChecked(Ctl::RadioButton9, true);
+    form.controls().setChecked(ctl::RadioButton9, true);
     form.engine().startOrStopClicked();
     const QByteArray secret = form.engine().etat().motcherche;
     for (int row = 0; row < 6; ++row)

@@ -67,7 +67,7 @@ TEST_P(FocusRules, PutTheFocusWhereThePlayerNeedsIt)
 {
     const FocusCase& c = GetParam();
     FormRig rig;
-    rig.form.setVisible(Ctl::qvlPanel1, false); // as the start-up leaves it
+    rig.form.controls().setVisible(ctl::qvlPanel1, false); // as the start-up leaves it
     rig.form.setScreenReaderCheck([&c] { return c.screenReader; });
     c.act(rig);
     QApplication::processEvents();
@@ -182,13 +182,13 @@ TEST(FocusRules, TheTimeIsSaidInTheGamesOwnVoiceWhenAsked)
 {
     for (bool asked : {false, true}) {
         FormRig rig;
-        rig.form.setVisible(Ctl::qvlPanel1, false);
+        rig.form.controls().setVisible(ctl::qvlPanel1, false);
         rig.form.setScreenReaderCheck([] { return false; });
         QStringList said;
         rig.form.setOwnVoice([&said](const QString& text) { said.append(text); });
-        rig.form.setChecked(Ctl::RadioButton5, true); // Super Partie
-        rig.form.setValue(Ctl::SpinEdit4, 1);         // of 1 minute
-        rig.form.setChecked(Ctl::announceTime, asked);
+        rig.form.controls().setChecked(ctl::RadioButton5, true); // Super Partie
+        rig.form.controls().setValue(ctl::SpinEdit4, 1);         // of 1 minute
+        rig.form.controls().setChecked(ctl::announceTime, asked);
         startGame(rig);
         for (int second = 0; second < 35; ++second)
             rig.form.engine().horlogeTimer();
@@ -220,7 +220,7 @@ TEST_P(StopFromTheKeyboard, AsksOnlyWhenThePlayerChoseStopper)
 {
     const PressCase& c = GetParam();
     FormRig rig;
-    rig.form.setVisible(Ctl::qvlPanel1, false);
+    rig.form.controls().setVisible(ctl::qvlPanel1, false);
     rig.form.setScreenReaderCheck([] { return true; });
     startGame(rig);
     rig.platform.answers = c.answers;
@@ -251,19 +251,19 @@ TEST(FocusRules, ArrowsChooseInARadioGroupInsideTheFullScreenView)
     auto owned = std::make_unique<TForm1>(sound, &platform);
     TForm1& form = *owned;
     FullScreenView view(std::move(owned));
-    form.setVisible(Ctl::qvlPanel1, false);
+    form.controls().setVisible(ctl::qvlPanel1, false);
     view.resize(1024, 768);
     view.show();
     view.activateWindow();
     QApplication::processEvents();
-    form.setVisible(Ctl::Panel1, true);
+    form.controls().setVisible(ctl::Panel1, true);
     ASSERT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
     type(form, Qt::Key_Down);
-    EXPECT_TRUE(form.isChecked(Ctl::RadioButton2));
+    EXPECT_TRUE(form.controls().isChecked(ctl::RadioButton2));
     type(form, Qt::Key_Down);
-    EXPECT_TRUE(form.isChecked(Ctl::RadioButton3));
+    EXPECT_TRUE(form.controls().isChecked(ctl::RadioButton3));
     type(form, Qt::Key_Down); // round to the first
-    EXPECT_TRUE(form.isChecked(Ctl::RadioButton1));
+    EXPECT_TRUE(form.controls().isChecked(ctl::RadioButton1));
     EXPECT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
     // On the panel's Ok, the arrows go round the panel, never out of it.
     form.control(QStringLiteral("GradBtn4"))->setFocus();

@@ -62,7 +62,7 @@ TEST(FormHooks, KeysGoToTheGameBeforeTheFocusedControl)
     etat.longueur = 6;
     etat.nbtapees = 1;
     etat.saisie = "A";
-    rig.form.setFocus(Ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::GradBtn9);
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"));
     QApplication::sendEvent(rig.get("GradBtn9"), &letter);
     EXPECT_EQ(etat.saisie, QByteArray("AR"));

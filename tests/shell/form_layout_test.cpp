@@ -227,14 +227,14 @@ TEST(TabOrder, TheFirstStopIsOptionsDeJeu)
 TEST(TabOrder, VisitsTheWindowsControlsAndOnlyShownPanels)
 {
     FormRig rig;
-    rig.form.setVisible(Ctl::qvlPanel1, false);
+    rig.form.controls().setVisible(ctl::qvlPanel1, false);
     EXPECT_EQ(tabRound(rig, "GradBtn1"),
               (QStringList{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "dailyButton",
                            "button1", "GradBtn13"}));
     // An open panel keeps the round: the one opened last.
-    rig.form.setVisible(Ctl::Panel4, true);
+    rig.form.controls().setVisible(ctl::Panel4, true);
     EXPECT_EQ(tabRound(rig, "RichEdit1"), (QStringList{"RichEdit1", "GradBtn12"}));
-    rig.form.setVisible(Ctl::Panel1, true);
+    rig.form.controls().setVisible(ctl::Panel1, true);
     const QStringList withOptions = tabRound(rig, "GradBtn4");
     // Each group of radio buttons is one stop.
     EXPECT_EQ(withOptions.at(1), QStringLiteral("RadioButton1"));

@@ -83,14 +83,14 @@ TEST_P(ViewClicks, AClickLandsOnTheControlUnderItAtAnyScale)
 {
     ViewRig rig(GetParam());
     rig.clickLayout(rig.centreOf("GradBtn13")); // "Aide"
-    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel4));
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel4));
     rig.clickLayout(rig.centreOf("GradBtn12")); // its "Ok", inside the panel
-    EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+    EXPECT_FALSE(rig.form->controls().isVisible(ctl::Panel4));
     rig.clickLayout(rig.centreOf("GradBtn9")); // "Voir Scores", 104 x 41 beside "Aide"
-    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel3));
-    EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel3));
+    EXPECT_FALSE(rig.form->controls().isVisible(ctl::Panel4));
     rig.clickLayout(rig.centreOf("RxGIFAnimator1")); // the title, under the view's own item for it: the help
-    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel4));
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewClicks,
@@ -123,7 +123,7 @@ TEST(FullScreenView, AWideScreenShowsTheLayoutScaledBetweenBlackBars)
     EXPECT_NE(shown.pixel(960, 540), qRgb(0, 0, 0));
     // A click on a bar reaches no control.
     rig.clickLayout(QPointF(-50, 640));
-    EXPECT_FALSE(rig.form->isVisible(Ctl::Panel4));
+    EXPECT_FALSE(rig.form->controls().isVisible(ctl::Panel4));
 }
 
 TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
@@ -138,7 +138,7 @@ TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
         board.reset(grey);
         board.setBrushColor(kWhite);
         board.rectangle(QRect(100, 100, 61, 64));
-        rig.form->refreshBoard();
+        rig.form->controls().refreshBoard();
         // The outline at board x 100 (layout x 108) is two screen pixels of black, then white: drawn at twice
         // the size, not a 1-pixel line scaled up and blurred.
         const QImage shown = rig.view->viewport()->grab().toImage();
@@ -180,7 +180,7 @@ TEST_P(TitleFrames, ShowWhatARepaintOfTheWholeViewShowsEvenAfterTheBoardChanges)
     QImage grey(QSize(kBoardWidth, kBoardHeight), QImage::Format_RGB32);
     grey.fill(QColor(90, 90, 90));
     rig.form->engine().board().reset(grey);
-    rig.form->refreshBoard();
+    rig.form->controls().refreshBoard();
     runEventsFor(400);
     ASSERT_TRUE(title->isRunning());
     title->movie().setPaused(true);
@@ -263,10 +263,10 @@ TEST(FullScreenView, KeysReachTheWindowsFocusedButton)
 {
     ViewRig rig(QSize(1280, 1024));
     rig.view->activateWindow();
-    rig.form->setFocus(Ctl::GradBtn9);
+    rig.form->controls().setFocus(ctl::GradBtn9);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(rig.view->viewport(), &enter);
-    EXPECT_TRUE(rig.form->isVisible(Ctl::Panel3));
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel3));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void pretendGameRuns(FormRig& rig)
 {
     rig.form.engine().setRunning(true);
     rig.form.engine().etat().longueur = 6;
-    rig.form.setFocus(Ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::GradBtn9);
 }
 
 TEST(Keyboard, AnAccentedKeyTypesItsBaseLetterInTheEntryRow)
@@ -80,7 +80,7 @@ void startAGame(FormRig& rig)
     table.clear();
     table.append("NAVIRE");
     engine.etat().nbmots[6] = table.stored();
-    rig.form.setVisible(Ctl::qvlPanel1, false);
+    rig.form.controls().setVisible(ctl::qvlPanel1, false);
     type(rig, Qt::Key_F2);
 }
 
@@ -95,7 +95,7 @@ TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
     auto* keys = rig.get<LetterKeyboard>("letterKeys");
     type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
     rig.get(GetParam())->setVisible(true);
-    rig.form.setFocus(Ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::GradBtn9);
     type(rig, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
     type(rig, Qt::Key_Backspace);
@@ -129,7 +129,7 @@ TEST_P(ButtonKey, PressesTheFocusedButtonOnlyOutsideAGame)
     FormRig rig;
     if (c.gameRuns)
         pretendGameRuns(rig);
-    rig.form.setFocus(Ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::GradBtn9);
     type(rig, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
     EXPECT_EQ(rig.get("Panel3")->isVisible(), c.resultsShown);
     // The results opened take the focus on their list.
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKey,
 
 struct EscapeCase {
     const char* name;
-    std::vector<Ctl> shown;
-    std::vector<Ctl> shownAfter;
+    std::vector<PanelCtl> shown;
+    std::vector<PanelCtl> shownAfter;
 };
 
 void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
@@ -159,42 +159,43 @@ TEST_P(EscapeKey, ClosesTheTopmostPanelAsItsOkDoes)
 {
     const EscapeCase& c = GetParam();
     FormRig rig;
-    for (Ctl panel : {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::qvlPanel1})
-        rig.form.setVisible(panel, false);
-    for (Ctl panel : c.shown)
-        rig.form.setVisible(panel, true);
-    rig.form.setFocus(Ctl::GradBtn9);
+    Controls& controls = rig.form.controls();
+    for (auto panel : {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::qvlPanel1})
+        controls.setVisible(panel, false);
+    for (PanelCtl panel : c.shown)
+        controls.setVisible(panel, true);
+    rig.form.controls().setFocus(ctl::GradBtn9);
     type(rig, Qt::Key_Escape);
     std::vector<Ctl> after;
-    for (Ctl panel : {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::qvlPanel1})
-        if (rig.form.isVisible(panel))
+    for (auto panel : {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::qvlPanel1})
+        if (controls.isVisible(panel))
             after.push_back(panel);
-    EXPECT_EQ(after, c.shownAfter);
+    EXPECT_EQ(after, std::vector<Ctl>(c.shownAfter.begin(), c.shownAfter.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, EscapeKey,
-    ::testing::Values(EscapeCase{"options", {Ctl::Panel1}, {}}, EscapeCase{"help", {Ctl::Panel4}, {}},
-                      EscapeCase{"results", {Ctl::Panel3}, {}}, EscapeCase{"dictionary", {Ctl::Panel2}, {}},
-                      EscapeCase{"message", {Ctl::qvlPanel1}, {}},
-                      EscapeCase{"helpUnderResults", {Ctl::Panel4, Ctl::Panel3}, {Ctl::Panel4}},
+    ::testing::Values(EscapeCase{"options", {ctl::Panel1}, {}}, EscapeCase{"help", {ctl::Panel4}, {}},
+                      EscapeCase{"results", {ctl::Panel3}, {}}, EscapeCase{"dictionary", {ctl::Panel2}, {}},
+                      EscapeCase{"message", {ctl::qvlPanel1}, {}},
+                      EscapeCase{"helpUnderResults", {ctl::Panel4, ctl::Panel3}, {ctl::Panel4}},
                       EscapeCase{"allOfThem",
-                                 {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2, Ctl::qvlPanel1},
-                                 {Ctl::Panel1, Ctl::Panel4, Ctl::Panel3, Ctl::Panel2}},
+                                 {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::qvlPanel1},
+                                 {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2}},
                       EscapeCase{"none", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keyboard, EscapeWithNoPanelOpenGoesOnToTheFocusedControl)
 {
     FormRig rig;
-    rig.form.setVisible(Ctl::qvlPanel1, false);
-    rig.form.setVisible(Ctl::Panel1, true);
-    rig.form.setFocus(Ctl::Edit1);
+    rig.form.controls().setVisible(ctl::qvlPanel1, false);
+    rig.form.controls().setVisible(ctl::Panel1, true);
+    rig.form.controls().setFocus(ctl::Edit1);
     type(rig, Qt::Key_Escape);
-    EXPECT_FALSE(rig.form.isVisible(Ctl::Panel1));
+    EXPECT_FALSE(rig.form.controls().isVisible(ctl::Panel1));
     // Nothing left to close: the name field is left as it was.
     type(rig, Qt::Key_Escape);
-    EXPECT_EQ(rig.form.text(Ctl::Edit1), QStringLiteral("JOUEUR 1"));
+    EXPECT_EQ(rig.form.controls().text(ctl::Edit1), QStringLiteral("JOUEUR 1"));
 }
 
 // The controls that Tab (or Shift+Tab) visits from `start` until it comes back, at most 80.
@@ -219,7 +220,7 @@ TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
     auto owned = std::make_unique<TForm1>(sound, &platform);
     TForm1& form = *owned;
     FullScreenView view(std::move(owned));
-    form.setVisible(Ctl::qvlPanel1, false);
+    form.controls().setVisible(ctl::qvlPanel1, false);
     view.resize(1024, 768);
     view.show();
     view.activateWindow();
@@ -237,8 +238,8 @@ TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
 TEST(Keyboard, ARadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
 {
     FormRig rig;
-    rig.form.setVisible(Ctl::Panel1, true);
-    rig.form.setChecked(Ctl::RadioButton11, true); // "Mots de 8 lettres"
+    rig.form.controls().setVisible(ctl::Panel1, true);
+    rig.form.controls().setChecked(ctl::RadioButton11, true); // "Mots de 8 lettres"
     const QStringList round = tabRound(rig.form, "GradBtn4", true);
     QStringList radios;
     for (const QString& name : round)
@@ -249,13 +250,13 @@ TEST(Keyboard, ARadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
     rig.get("RadioButton1")->setFocus();
     type(rig, Qt::Key_Down);
     EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("RadioButton2"));
-    EXPECT_TRUE(rig.form.isChecked(Ctl::RadioButton2));
+    EXPECT_TRUE(rig.form.controls().isChecked(ctl::RadioButton2));
     // The game type's handler runs as for a click: "Super Partie" greys the two-player choices.
     rig.get("RadioButton4")->setFocus();
     type(rig, Qt::Key_Right);
-    EXPECT_TRUE(rig.form.isChecked(Ctl::RadioButton5));
-    EXPECT_FALSE(rig.form.isEnabled(Ctl::RadioButton2));
-    EXPECT_TRUE(rig.form.isChecked(Ctl::RadioButton1));
+    EXPECT_TRUE(rig.form.controls().isChecked(ctl::RadioButton5));
+    EXPECT_FALSE(rig.form.controls().isEnabled(ctl::RadioButton2));
+    EXPECT_TRUE(rig.form.controls().isChecked(ctl::RadioButton1));
 }
 
 struct ShortcutCase {
@@ -282,14 +283,14 @@ TEST_P(Shortcut, ActsFromAnyControl)
     rig.form.setFullScreenToggle([&toggles] { ++toggles; });
     if (c.gameRuns)
         pretendGameRuns(rig);
-    rig.form.setVisible(Ctl::Panel1, true);
-    rig.form.setFocus(Ctl::Edit2);
+    rig.form.controls().setVisible(ctl::Panel1, true);
+    rig.form.controls().setFocus(ctl::Edit2);
     type(rig, c.key, c.modifiers);
     EXPECT_EQ(quits, c.quits);
     EXPECT_EQ(toggles, c.fullScreenToggles);
-    EXPECT_EQ(rig.form.isVisible(Ctl::Panel4), c.helpShown);
+    EXPECT_EQ(rig.form.controls().isVisible(ctl::Panel4), c.helpShown);
     // No shortcut types into the name field.
-    EXPECT_EQ(rig.form.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
+    EXPECT_EQ(rig.form.controls().text(ctl::Edit2), QStringLiteral("JOUEUR 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,12 +307,12 @@ TEST(Keyboard, F1TogglesTheHelpAndAHeldKeyActsOnce)
 {
     FormRig rig;
     type(rig, Qt::Key_F1);
-    EXPECT_TRUE(rig.form.isVisible(Ctl::Panel4));
+    EXPECT_TRUE(rig.form.controls().isVisible(ctl::Panel4));
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(rig.form.focusWidget(), &repeat);
-    EXPECT_TRUE(rig.form.isVisible(Ctl::Panel4));
+    EXPECT_TRUE(rig.form.controls().isVisible(ctl::Panel4));
     type(rig, Qt::Key_F1);
-    EXPECT_FALSE(rig.form.isVisible(Ctl::Panel4));
+    EXPECT_FALSE(rig.form.controls().isVisible(ctl::Panel4));
 }
 
 // Start keys: F2 and Ctrl+N start a game as "Commencer" does; during a game they stop nothing, and Ctrl+N
@@ -340,20 +341,20 @@ TEST(Keyboard, EscapeOnTheLostSuperPartiesMessageEndsItAndF2StartsTheNext)
 {
     FormRig rig;
     Engine& engine = rig.form.engine();
-    rig.form.setChecked(Ctl::RadioButton5, true);
+    rig.form.controls().setChecked(ctl::RadioButton5, true);
     engine.grise();
-    rig.form.setValue(Ctl::SpinEdit4, 1);
+    rig.form.controls().setValue(ctl::SpinEdit4, 1);
     startAGame(rig);
     for (int second = 0; second < 60; ++second)
         engine.horlogeTimer();
     ASSERT_EQ(engine.phase(), GamePhase::TimeUp);
-    ASSERT_TRUE(rig.form.isVisible(Ctl::qvlPanel1));
+    ASSERT_TRUE(rig.form.controls().isVisible(ctl::qvlPanel1));
 
     type(rig, Qt::Key_Escape);
-    EXPECT_FALSE(rig.form.isVisible(Ctl::qvlPanel1));
+    EXPECT_FALSE(rig.form.controls().isVisible(ctl::qvlPanel1));
     EXPECT_EQ(engine.phase(), GamePhase::NoGame);
-    EXPECT_EQ(rig.form.text(Ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_TRUE(rig.form.isEnabled(Ctl::GradBtn1));
+    EXPECT_EQ(rig.form.controls().text(ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_TRUE(rig.form.controls().isEnabled(ctl::GradBtn1));
 
     type(rig, Qt::Key_F2);
     EXPECT_EQ(engine.phase(), GamePhase::Typing);

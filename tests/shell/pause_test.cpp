@@ -26,8 +26,8 @@ TEST_P(BackgroundPause, HoldsTheClocksAndCoversTheBoardOnlyDuringAGame)
     FormRig rig;
     if (c.gameRuns) {
         rig.form.engine().setRunning(true);
-        rig.form.setEnabled(Ctl::horloge, true);
-        rig.form.setEnabled(Ctl::Timer2, true);
+        rig.form.controls().setEnabled(ctl::horloge, true);
+        rig.form.controls().setEnabled(ctl::Timer2, true);
     }
     auto* horloge = rig.form.findChild<QTimer*>(QStringLiteral("horloge"));
     auto* timer2 = rig.form.findChild<QTimer*>(QStringLiteral("Timer2"));
@@ -40,7 +40,7 @@ TEST_P(BackgroundPause, HoldsTheClocksAndCoversTheBoardOnlyDuringAGame)
     EXPECT_EQ(horloge->isActive(), c.gameRuns && !c.paused);
     EXPECT_EQ(timer2->isActive(), c.gameRuns && !c.paused);
     // The game still sees its clocks on.
-    EXPECT_EQ(rig.form.isEnabled(Ctl::horloge), c.gameRuns);
+    EXPECT_EQ(rig.form.controls().isEnabled(ctl::horloge), c.gameRuns);
 
     rig.form.applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(cover->isVisible());
@@ -61,11 +61,11 @@ TEST(BackgroundPause, AClockStoppedDuringThePauseStaysStopped)
 {
     FormRig rig;
     rig.form.engine().setRunning(true);
-    rig.form.setEnabled(Ctl::horloge, true);
+    rig.form.controls().setEnabled(ctl::horloge, true);
     rig.form.applicationStateChanged(Qt::ApplicationInactive);
-    rig.form.setEnabled(Ctl::horloge, false); // a logout's close stops the clocks
+    rig.form.controls().setEnabled(ctl::horloge, false); // a logout's close stops the clocks
     rig.form.applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_FALSE(rig.form.isEnabled(Ctl::horloge));
+    EXPECT_FALSE(rig.form.controls().isEnabled(ctl::horloge));
     EXPECT_FALSE(rig.form.findChild<QTimer*>(QStringLiteral("horloge"))->isActive());
 }
 

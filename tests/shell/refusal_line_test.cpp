@@ -23,7 +23,7 @@ struct RefusalRig : FormRig {
             table.append(word);
         table.setPool(1);
         engine().etat().nbmots[6] = table.stored();
-        form.setVisible(Ctl::qvlPanel1, false);
+        form.controls().setVisible(ctl::qvlPanel1, false);
         engine().startOrStopClicked();
     }
     Engine& engine() { return form.engine(); }
@@ -51,7 +51,7 @@ TEST(RefusalLine, SaysWhyARowWasRefusedUntilTheNextLetter)
     rig.engine().FormKeyDown(8); // Backspace
 
     // With adding allowed, the player said no to adding it: no word on how to add it.
-    rig.form.setChecked(Ctl::CheckBox2, true);
+    rig.form.controls().setChecked(ctl::CheckBox2, true);
     rig.platform.answers.push_back(false);
     rig.propose("NZZZZZ");
     ASSERT_EQ(rig.platform.questions.size(), 1);
@@ -70,7 +70,7 @@ TEST(RefusalLine, StaysHiddenThroughAGameWithoutARefusedWord)
     RefusalRig rig;
     rig.propose("NAVIRE");
     rig.propose("NAVIRE");
-    EXPECT_EQ(rig.form.text(Ctl::button1), QStringLiteral("Commencer")) << "the game was won";
+    EXPECT_EQ(rig.form.controls().text(ctl::button1), QStringLiteral("Commencer")) << "the game was won";
     EXPECT_FALSE(rig.line()->isVisible());
     EXPECT_TRUE(rig.line()->text().isEmpty());
 }

@@ -29,7 +29,7 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
         rig.click("RadioButton6"); // "1/4 de seconde"
         rig.click("screenKeyboard"); // on by default
         QtSettingsStore store(path);
-        ASSERT_TRUE(inisauve(rig.form, store));
+        ASSERT_TRUE(inisauve(rig.form.controls(), store));
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -40,15 +40,15 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
 
     FormRig next;
     const QtSettingsStore store(path);
-    iniread(next.form, store);
-    EXPECT_TRUE(next.form.isChecked(Ctl::RadioButton3));
-    EXPECT_TRUE(next.form.isChecked(Ctl::RadioButton11));
-    EXPECT_TRUE(next.form.isChecked(Ctl::CheckBox1));
-    EXPECT_EQ(next.form.value(Ctl::SpinEdit3), 25);
-    EXPECT_EQ(next.form.value(Ctl::SpinEdit2), 750);
-    EXPECT_TRUE(next.form.isChecked(Ctl::RadioButton6));
-    EXPECT_FALSE(next.form.isChecked(Ctl::RadioButton7));
-    EXPECT_FALSE(next.form.isChecked(Ctl::screenKeyboard));
+    iniread(next.form.controls(), store);
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::RadioButton3));
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::RadioButton11));
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::CheckBox1));
+    EXPECT_EQ(next.form.controls().value(ctl::SpinEdit3), 25);
+    EXPECT_EQ(next.form.controls().value(ctl::SpinEdit2), 750);
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::RadioButton6));
+    EXPECT_FALSE(next.form.controls().isChecked(ctl::RadioButton7));
+    EXPECT_FALSE(next.form.controls().isChecked(ctl::screenKeyboard));
     EXPECT_TRUE(next.get("letterKeys")->isHidden()) << "the keyboard follows its option";
 }
 

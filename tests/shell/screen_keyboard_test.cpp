@@ -31,7 +31,7 @@ void prepareGame(TForm1& form, FakePlatform& platform)
     table.append("TIGRE");
     table.append("TRAIN");
     e.nbmots[5] = table.stored();
-    form.setChecked(Ctl::RadioButton8, true); // "Mots de 5 lettres"
+    form.controls().setChecked(ctl::RadioButton8, true); // "Mots de 5 lettres"
     platform.draws = {0};
 }
 
@@ -40,7 +40,7 @@ void playRow(TForm1& form, const char* word)
 {
     for (const char* c = word; *c; ++c)
         form.engine().FormKeyDown(*c);
-    for (int i = 0; i < 20 && form.isEnabled(Ctl::Timer1); ++i)
+    for (int i = 0; i < 20 && form.controls().isEnabled(ctl::Timer1); ++i)
         form.engine().Timer1Timer();
 }
 
@@ -174,7 +174,7 @@ TEST(ScreenKeyboard, AClickTypesAsTheKeyDoesAndLeavesTheFocusWhereItWas)
         rig.clickKey(c);
     // The fifth letter sent the row, as the keys send it.
     EXPECT_EQ(rig.form->engine().etat().ligne, 1);
-    EXPECT_TRUE(rig.form->isEnabled(Ctl::Timer1));
+    EXPECT_TRUE(rig.form->controls().isEnabled(ctl::Timer1));
     EXPECT_EQ(rig.form->engine().etat().propose, QByteArray("TRAIN"));
 }
 
@@ -196,7 +196,7 @@ TEST(ScreenKeyboard, OffItLeavesTheBandUnderTheButtonsAsTheBoardShowsIt)
     FormRig rig;
     prepareGame(rig.form, rig.platform);
     rig.click("screenKeyboard");
-    ASSERT_FALSE(rig.form.isChecked(Ctl::screenKeyboard));
+    ASSERT_FALSE(rig.form.controls().isChecked(ctl::screenKeyboard));
     const layout::Row& row = *layout::findRow("letterKeys");
     const QRect band = QRect(row.left, row.top, row.width, row.height).adjusted(-4, -4, 4, 4);
     // What the window shows there is the board's picture itself: the start picture, then the game's board.

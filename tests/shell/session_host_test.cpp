@@ -54,11 +54,11 @@ TEST(SessionHost, StartsAtTheFirstActivationAndSavesEverythingAtTheClose)
     Session& session = startSession(form, ini);
     ASSERT_EQ(session.stage(), Session::Stage::Running);
 
-    EXPECT_EQ(form.items(Ctl::ListBox2), (QStringList{"ARBRE", "TERRE"}));
-    EXPECT_EQ(form.text(Ctl::Edit1), QStringLiteral("PAUL"));
-    EXPECT_EQ(form.text(Ctl::Edit2), QStringLiteral("JOUEUR 2"));
-    EXPECT_FALSE(form.isChecked(Ctl::CheckBox4));
-    EXPECT_FALSE(form.isVisible(Ctl::qvlPanel1));
+    EXPECT_EQ(form.controls().items(ctl::ListBox2), (QStringList{"ARBRE", "TERRE"}));
+    EXPECT_EQ(form.controls().text(ctl::Edit1), QStringLiteral("PAUL"));
+    EXPECT_EQ(form.controls().text(ctl::Edit2), QStringLiteral("JOUEUR 2"));
+    EXPECT_FALSE(form.controls().isChecked(ctl::CheckBox4));
+    EXPECT_FALSE(form.controls().isVisible(ctl::qvlPanel1));
     EXPECT_EQ(sound.cues(), std::vector<int>{kCueIntro});
 
     platform.answers = {false};
@@ -90,7 +90,7 @@ TEST(SessionHost, QuittingTheApplicationSavesAsACloseDoes)
     TForm1 form(sound, &platform);
     Session& session = startSession(form, ini);
     ASSERT_EQ(session.stage(), Session::Stage::Running);
-    form.addItem(Ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    form.controls().addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
     EXPECT_EQ(session.stage(), Session::Stage::Closed);

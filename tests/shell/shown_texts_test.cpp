@@ -24,13 +24,13 @@ QString turnLabel()
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    return rig.text(Ctl::RxLabel2);
+    return rig.text(ctl::RxLabel2);
 }
 
 QString addWordQuestion()
 {
     MatchRig rig;
-    rig.controls.setChecked(Ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::CheckBox2, true);
     rig.start(QStringLiteral("BATEAU"));
     rig.type(QStringLiteral("BZZZZZ"));
     return rig.platform.questions.value(0);
@@ -40,7 +40,7 @@ QString dictionaryCount()
 {
     MatchRig rig;
     rig.engine.dictionaryClicked();
-    return rig.text(Ctl::Label10).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
+    return rig.text(ctl::Label10).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
 }
 
 QString missingBackground()

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
 #include <random>
 
 namespace peldo::testing {
@@ -14,44 +15,44 @@ namespace {
 struct Click {
     const char* name;
     void (Engine::*handler)();
-    Ctl panel; // the panel the button lies in; Ecran for the main window
+    std::optional<PanelCtl> panel; // the panel the button lies in; none for the main window
 };
 
 // The buttons as the window wires them ("Quitter" closes the window and is not part of a game).
 const Click kClicks[] = {
-    {"Commencer/Stopper", &Engine::startOrStopClicked, Ctl::Ecran}, {"Options de jeu", &Engine::gameOptionsClicked, Ctl::Ecran},
-    {"Voir Scores", &Engine::showScoresClicked, Ctl::Ecran},      {"Aide", &Engine::helpClicked, Ctl::Ecran},
-    {"Dictionnaire", &Engine::dictionaryClicked, Ctl::Ecran},     {"Ok options", &Engine::optionsOkClicked, Ctl::Panel1},
-    {"Ok aide", &Engine::helpOkClicked, Ctl::Panel4},        {"Ok scores", &Engine::scoresOkClicked, Ctl::Panel3},
-    {"Sup. ligne", &Engine::deleteResultClicked, Ctl::Panel3},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, Ctl::Panel2},
-    {"Supprimer mot", &Engine::deleteAddedWordClicked, Ctl::Panel2},   {"Ok message", &Engine::messageOkClicked, Ctl::qvlPanel1},
+    {"Commencer/Stopper", &Engine::startOrStopClicked, std::nullopt}, {"Options de jeu", &Engine::gameOptionsClicked, std::nullopt},
+    {"Voir Scores", &Engine::showScoresClicked, std::nullopt},      {"Aide", &Engine::helpClicked, std::nullopt},
+    {"Dictionnaire", &Engine::dictionaryClicked, std::nullopt},     {"Ok options", &Engine::optionsOkClicked, ctl::Panel1},
+    {"Ok aide", &Engine::helpOkClicked, ctl::Panel4},        {"Ok scores", &Engine::scoresOkClicked, ctl::Panel3},
+    {"Sup. ligne", &Engine::deleteResultClicked, ctl::Panel3},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, ctl::Panel2},
+    {"Supprimer mot", &Engine::deleteAddedWordClicked, ctl::Panel2},   {"Ok message", &Engine::messageOkClicked, ctl::qvlPanel1},
     // The word of the day, on one of the table's words (the window takes it from its calendar).
-    {"Mot du jour", nullptr, Ctl::Ecran},
+    {"Mot du jour", nullptr, std::nullopt},
 };
 constexpr int kClickCount = int(std::size(kClicks));
 
-// The choices of the options panel: radio buttons and check boxes (value ignored), spin fields (value typed).
-const Ctl kOptions[] = {Ctl::RadioButton1,  Ctl::RadioButton2,  Ctl::RadioButton3,  Ctl::RadioButton8,
-                        Ctl::RadioButton9,  Ctl::RadioButton10, Ctl::RadioButton11, Ctl::RadioButton12,
-                        Ctl::RadioButton13, Ctl::RadioButton4,  Ctl::RadioButton5,  Ctl::CheckBox3,
-                        Ctl::CheckBox1,     Ctl::CheckBox4,     Ctl::RadioButton6,  Ctl::RadioButton7,
-                        Ctl::CheckBox2,     Ctl::SpinEdit1,     Ctl::SpinEdit2,     Ctl::SpinEdit3,
-                        Ctl::SpinEdit4};
-constexpr int kOptionCount = int(std::size(kOptions));
+// The choices of the options panel: radio buttons and check boxes (value ignored), then spin fields (value
+// typed).
+const ToggleCtl kToggles[] = {ctl::RadioButton1,  ctl::RadioButton2,  ctl::RadioButton3,  ctl::RadioButton8,
+                              ctl::RadioButton9,  ctl::RadioButton10, ctl::RadioButton11, ctl::RadioButton12,
+                              ctl::RadioButton13, ctl::RadioButton4,  ctl::RadioButton5,  ctl::CheckBox3,
+                              ctl::CheckBox1,     ctl::CheckBox4,     ctl::RadioButton6,  ctl::RadioButton7,
+                              ctl::CheckBox2};
+const SpinCtl kSpins[] = {ctl::SpinEdit1, ctl::SpinEdit2, ctl::SpinEdit3, ctl::SpinEdit4};
+constexpr int kToggleCount = int(std::size(kToggles));
+constexpr int kOptionCount = kToggleCount + int(std::size(kSpins));
 
-bool isSpin(Ctl c)
-{
-    return c == Ctl::SpinEdit1 || c == Ctl::SpinEdit2 || c == Ctl::SpinEdit3 || c == Ctl::SpinEdit4;
-}
+Ctl optionAt(int index) { return index < kToggleCount ? kToggles[index].id() : kSpins[index - kToggleCount].id(); }
+
 bool isCheckBox(Ctl c)
 {
     return c == Ctl::CheckBox1 || c == Ctl::CheckBox2 || c == Ctl::CheckBox3 || c == Ctl::CheckBox4;
 }
 
 // Small targets and limits, so that games are won, lost and timed out often.
-int spinValue(Ctl c, int draw)
+int spinValue(SpinCtl c, int draw)
 {
-    switch (c) {
+    switch (c.id()) {
     case Ctl::SpinEdit1: return 1 + draw % 3;        // words to find
     case Ctl::SpinEdit2: return 50 * (1 + draw % 4); // points to reach
     case Ctl::SpinEdit3: return 1 + draw % 20;       // seconds per word
@@ -79,7 +80,7 @@ QString describe(const SoakEvent& e)
     case SoakKind::Backspace: return QStringLiteral("Backspace");
     case SoakKind::Click: return QStringLiteral("click \"%1\"").arg(QLatin1String(kClicks[e.index].name));
     case SoakKind::Option:
-        return QStringLiteral("option %1 %2").arg(QLatin1String(controlName(kOptions[e.index]))).arg(e.value);
+        return QStringLiteral("option %1 %2").arg(QLatin1String(controlName(optionAt(e.index)))).arg(e.value);
     case SoakKind::Select: return QStringLiteral("select %1 in list %2").arg(e.value).arg(e.index);
     case SoakKind::Answer: return e.value ? QStringLiteral("answer Oui") : QStringLiteral("answer Non");
     case SoakKind::RevealTick: return QStringLiteral("reveal tick");
@@ -121,7 +122,7 @@ SoakGame::SoakGame() : m_rig(std::make_unique<EngineRig>())
 {
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         m_rig->setWords(length, kWords[length - kMinWordLength]);
-    m_rig->controls.setVisible(Ctl::qvlPanel1, false); // as start-up leaves it
+    m_rig->controls.setVisible(ctl::qvlPanel1, false); // as start-up leaves it
 }
 
 QStringList SoakGame::deliver(const SoakEvent& e)
@@ -142,13 +143,13 @@ QStringList SoakGame::deliver(const SoakEvent& e)
     case SoakKind::Click: {
         const Click& click = kClicks[e.index];
         // A button of a hidden panel cannot be pressed; the options button is disabled during a game.
-        if (click.panel != Ctl::Ecran && !c.isVisible(click.panel))
+        if (click.panel && !c.isVisible(*click.panel))
             break;
-        if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(Ctl::GradBtn1))
+        if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(ctl::GradBtn1))
             break;
         if (!click.handler) {
             const QStringList& words = kWords[(e.value / 16) % std::size(kWords)];
-            if (c.isEnabled(Ctl::dailyButton))
+            if (c.isEnabled(ctl::dailyButton))
                 engine.startDaily(DailyGrid{1 + e.value, words[(e.value / 128) % words.size()].toLatin1()});
             break;
         }
@@ -159,21 +160,24 @@ QStringList SoakGame::deliver(const SoakEvent& e)
         break;
     }
     case SoakKind::Option: {
-        if (!c.isVisible(Ctl::Panel1))
+        if (!c.isVisible(ctl::Panel1))
             break;
-        const Ctl option = kOptions[e.index];
+        if (e.index >= kToggleCount) {
+            const SpinCtl field = kSpins[e.index - kToggleCount];
+            if (c.isEnabled(field))
+                c.setValue(field, spinValue(field, e.value));
+            break;
+        }
+        const ToggleCtl option = kToggles[e.index];
         if (!c.isEnabled(option))
             break;
-        if (isSpin(option))
-            c.setValue(option, spinValue(option, e.value));
-        else
-            c.setChecked(option, isCheckBox(option) ? !c.isChecked(option) : true);
-        if (option == Ctl::RadioButton4 || option == Ctl::RadioButton5 || option == Ctl::CheckBox1)
+        c.setChecked(option, isCheckBox(option) ? !c.isChecked(option) : true);
+        if (option == ctl::RadioButton4 || option == ctl::RadioButton5 || option == ctl::CheckBox1)
             engine.grise();
         break;
     }
     case SoakKind::Select: {
-        const Ctl list = e.index ? Ctl::ListBox3 : Ctl::ListBox2;
+        const ListCtl list = e.index ? ctl::ListBox3 : ctl::ListBox2;
         const int count = int(c.items(list).size());
         c.select(list, e.value < 0 || count == 0 ? -1 : e.value % count);
         break;
@@ -184,15 +188,15 @@ QStringList SoakGame::deliver(const SoakEvent& e)
             rig.platform.answers.pop_front();
         break;
     case SoakKind::RevealTick:
-        if (c.isEnabled(Ctl::Timer1))
+        if (c.isEnabled(ctl::Timer1))
             engine.Timer1Timer();
         break;
     case SoakKind::GameTick:
-        if (c.isEnabled(Ctl::horloge))
+        if (c.isEnabled(ctl::horloge))
             engine.horlogeTimer();
         break;
     case SoakKind::WordTick:
-        if (c.isEnabled(Ctl::Timer2))
+        if (c.isEnabled(ctl::Timer2))
             engine.Timer2Timer();
         break;
     }
@@ -201,7 +205,7 @@ QStringList SoakGame::deliver(const SoakEvent& e)
         rig.platform.messages.clear();
     if (rig.platform.questions.size() > 64)
         rig.platform.questions.clear();
-    return invariantViolations(engine.etat(), c.isEnabled(Ctl::Timer1));
+    return invariantViolations(engine.etat(), c.isEnabled(ctl::Timer1));
 }
 
 int firstFailure(const std::vector<SoakEvent>& events, QStringList* broken)

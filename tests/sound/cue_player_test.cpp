@@ -235,9 +235,9 @@ TEST(DevicePause, AClosedDeviceIsNeverPausedOrResumed)
 TEST(Joueson, ReadsTheSoundSwitchAtEveryCall)
 {
     testing::EngineRig rig;
-    rig.controls.setChecked(Ctl::CheckBox4, true);
+    rig.controls.setChecked(ctl::CheckBox4, true);
     rig.engine.joueson(5, false);
-    rig.controls.setChecked(Ctl::CheckBox4, false);
+    rig.controls.setChecked(ctl::CheckBox4, false);
     rig.engine.joueson(0, false);
     rig.engine.joueson(4, true);
     ASSERT_EQ(rig.sound.plays.size(), 3u);
