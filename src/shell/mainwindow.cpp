@@ -136,7 +136,7 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
         *qobject_cast<QAbstractButton*>(m_controls.widget(ctl::screenKeyboard)),
         [this] { return !coveringPanelOpen(); });
     m_refusalLine = std::make_unique<RefusalLine>(m_engine, *static_cast<ShadowLabel*>(control(QStringLiteral("refusalLine"))),
-                                                  [this] { return m_controls.isChecked(ctl::CheckBox2); });
+                                                  [this] { return m_engine.options().addWordsDuringGame; });
     createSpeech();
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
