@@ -4,6 +4,7 @@
 #include "doubles/recording_sound_device.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
+#include "support/event_loop.h"
 #include "support/plain_jpeg.h"
 #include "widgets/animated_picture.h"
 
@@ -14,29 +15,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QEventLoop>
 #include <QScreen>
-#include <QTimer>
 
 namespace peldo::testing {
 namespace {
-
-// Runs the event loop for `milliseconds`, as a player's idle time passes.
-void runEventsFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `ready` holds, for 5 s at most; gives `ready`'s last answer.
-template <typename Ready>
-bool runEventsUntil(Ready ready)
-{
-    for (int waited = 0; !ready() && waited < 5000; waited += 10)
-        runEventsFor(10);
-    return ready();
-}
 
 struct ViewRig {
     explicit ViewRig(QSize screen)

@@ -1,36 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The animated picture out of sight: hidden or covered, it shows no new frame and asks for no repaint until it
 // is in sight again.
+#include "support/event_loop.h"
 #include "widgets/animated_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWindow>
 
 #include <functional>
 
 namespace peldo {
 namespace {
 
-// Runs the event loop for `milliseconds`, as a player's idle time passes.
-void runEventsFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `ready` holds, for 5 s at most; gives `ready`'s last answer.
-template <typename Ready>
-bool runEventsUntil(Ready ready)
-{
-    for (int waited = 0; !ready() && waited < 5000; waited += 10)
-        runEventsFor(10);
-    return ready();
-}
+using testing::runEventsFor;
+using testing::runEventsUntil;
+using testing::runEventsUntilExposed;
 
 // A window with the game's title animation in its top-left corner, and a plain opaque control that can be
 // put over it.
@@ -46,7 +31,7 @@ struct TitleWindow {
         cover->setGeometry(picture->geometry());
         cover->hide();
         window.show();
-        EXPECT_TRUE(runEventsUntil([this] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+        EXPECT_TRUE(runEventsUntilExposed(window));
         QApplication::processEvents();
     }
 
@@ -92,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SightCase{"itsWindowHidden", [](TitleWindow& t) { t.window.hide(); },
                                 [](TitleWindow& t) {
                                     t.window.show();
-                                    EXPECT_TRUE(runEventsUntil([&t] { return t.window.windowHandle()->isExposed(); }));
+                                    EXPECT_TRUE(runEventsUntilExposed(t.window));
                                 }}),
     [](const ::testing::TestParamInfo<SightCase>& info) { return std::string(info.param.name); });
 

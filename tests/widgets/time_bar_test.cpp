@@ -1,34 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time bar ticking down: a step that changes its pixels repaints it, once; a step that changes none asks
 // for no repaint.
+#include "support/event_loop.h"
 #include "widgets/time_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWindow>
 
 namespace peldo {
 namespace {
 
-// Runs the event loop for `milliseconds`, as a player's idle time passes.
-void runEventsFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `ready` holds, for 5 s at most; gives `ready`'s last answer.
-template <typename Ready>
-bool runEventsUntil(Ready ready)
-{
-    for (int waited = 0; !ready() && waited < 5000; waited += 10)
-        runEventsFor(10);
-    return ready();
-}
+using testing::runEventsUntilExposed;
 
 class PaintCounter : public QObject {
 public:
@@ -62,7 +45,7 @@ TEST_P(TimeBarTicks, RepaintOnlyTheStepsThatChangeThePixels)
     auto* bar = new TimeBar(1, c.maximum, c.maximum, c.border, &window);
     bar->setGeometry(10, 8, 17, 324);
     window.show();
-    ASSERT_TRUE(runEventsUntil([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(runEventsUntilExposed(window));
     QApplication::processEvents();
 
     int repaints = 0;
