@@ -2,13 +2,10 @@
 // Where the keyboard's focus goes: panels as dialogs, the message, F11, the news of a game for a screen reader,
 // and the keys that press buttons or choose in a radio group.
 #include "form_rig.h"
-#include "support/plain_jpeg.h"
+#include "keyboard_rig.h"
 #include "support/qstring_printer.h"
 
-#include "shell/full_screen_view.h"
-
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -18,13 +15,10 @@
 namespace peldo::testing {
 namespace {
 
+// A key typed where the keyboard's focus is, and what it posts handled.
 void type(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
 {
-    QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &up);
+    pressKey(form.focusWidget() ? form.focusWidget() : &form, key, modifiers, text);
     QApplication::processEvents();
 }
 
@@ -36,12 +30,7 @@ void focus(FormRig& rig, const char* name)
 // A game of 6-letter words whose secret is NAVIRE, started with "Commencer".
 void startGame(FormRig& rig)
 {
-    Engine& engine = rig.form.engine();
-    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-    WordTable& table = engine.etat().mots[6];
-    table.clear();
-    table.append("NAVIRE");
-    engine.etat().nbmots[6] = table.stored();
+    holdOnlyWord(rig.form.engine(), "NAVIRE");
     rig.click("button1");
     QApplication::processEvents();
 }
@@ -246,16 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, StopFromTheKeyboard,
 // stay inside an open panel.
 TEST(FocusRules, ArrowsChooseInARadioGroupInsideTheFullScreenView)
 {
-    RecordingSoundDevice sound;
-    FakePlatform platform;
-    auto owned = std::make_unique<TForm1>(sound, &platform);
-    TForm1& form = *owned;
-    FullScreenView view(std::move(owned));
-    form.controls().setVisible(ctl::qvlPanel1, false);
-    view.resize(1024, 768);
-    view.show();
-    view.activateWindow();
-    QApplication::processEvents();
+    ViewedFormRig rig;
+    TForm1& form = *rig.form;
     form.controls().setVisible(ctl::Panel1, true);
     ASSERT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
     type(form, Qt::Key_Down);

@@ -2,10 +2,9 @@
 // The keyboard beyond typing: accented letters, keys that must not press buttons during a game, Escape on the
 // panels, the Tab round and the shortcuts.
 #include "form_rig.h"
+#include "keyboard_rig.h"
 #include "support/qstring_printer.h"
 
-#include "shell/full_screen_view.h"
-#include "support/plain_jpeg.h"
 #include "widgets/letter_keyboard.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +14,11 @@
 namespace peldo::testing {
 namespace {
 
-void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &up);
-}
-
 // A key typed where the keyboard's focus is.
 void type(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
 {
     QWidget* focused = form.focusWidget();
-    press(focused ? focused : &form, key, modifiers, text);
+    pressKey(focused ? focused : &form, key, modifiers, text);
 }
 
 void type(FormRig& rig, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
@@ -74,12 +65,7 @@ TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
 // A game started with F2 over a six-letter table that holds NAVIRE alone.
 void startAGame(FormRig& rig)
 {
-    Engine& engine = rig.form.engine();
-    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-    WordTable& table = engine.etat().mots[6];
-    table.clear();
-    table.append("NAVIRE");
-    engine.etat().nbmots[6] = table.stored();
+    holdOnlyWord(rig.form.engine(), "NAVIRE");
     rig.form.controls().setVisible(ctl::qvlPanel1, false);
     type(rig, Qt::Key_F2);
 }
@@ -214,17 +200,8 @@ QStringList tabRound(TForm1& form, const char* start, bool forward)
 
 TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
 {
-    // The view is where the window lives on a desktop; the keys reach the controls through it.
-    RecordingSoundDevice sound;
-    FakePlatform platform;
-    auto owned = std::make_unique<TForm1>(sound, &platform);
-    TForm1& form = *owned;
-    FullScreenView view(std::move(owned));
-    form.controls().setVisible(ctl::qvlPanel1, false);
-    view.resize(1024, 768);
-    view.show();
-    view.activateWindow();
-    QApplication::processEvents();
+    ViewedFormRig rig;
+    TForm1& form = *rig.form;
     const QStringList round{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1",     "nom2",
                             "S2",       "S1",       "dailyButton", "button1", "GradBtn13"};
     EXPECT_EQ(tabRound(form, "GradBtn1", true), round);
@@ -322,11 +299,7 @@ TEST(Keyboard, F2AndCtrlNStartAGameOnlyWhenNoneRuns)
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_N, Qt::ControlModifier}}) {
         FormRig rig;
         Engine& engine = rig.form.engine();
-        engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-        WordTable& table = engine.etat().mots[6];
-        table.clear();
-        table.append("NAVIRE");
-        engine.etat().nbmots[6] = table.stored();
+        holdOnlyWord(engine, "NAVIRE");
         type(rig, key, modifiers);
         ASSERT_TRUE(engine.gameRunning()) << key;
         EXPECT_EQ(engine.etat().longueur, 6);
