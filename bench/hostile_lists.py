@@ -24,6 +24,8 @@ import sys
 import tempfile
 import time
 
+from whole_process import start_xvfb
+
 MB = 1024 * 1024
 FILE_BYTES = 16 * MB - 1  # the largest list file the game reads
 
@@ -38,20 +40,6 @@ PANELS = {
     "scores.frd": {"open": (425, 639), "first_line": (274, 322), "delete": (571, 541), "ok": (449, 541)},
     "ajouts.frd": {"open": (583, 639), "first_line": (426, 342), "delete": (553, 495), "ok": (425, 495)},
 }
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                             "-noreset"],
-                            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as f:
-        display = f.readline().strip()
-    if not display:
-        xvfb.kill()
-        raise RuntimeError("Xvfb did not start")
-    return xvfb, ":" + display
 
 
 def click(env, point, settle=1.0):
