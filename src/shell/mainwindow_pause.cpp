@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game in the background: the two one-second clocks hold their place and the board is covered, so a timed
-// game cannot be studied with the clock stopped. The reveal tick has its own pause (mainwindow.cpp).
+// game cannot be studied with the clock stopped. The clocks are held by the controls (form_controls.cpp), which
+// also pause the reveal tick.
 #include "shell/mainwindow.h"
 
 #include "grid/board.h"
