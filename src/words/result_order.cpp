@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/result_order.h"
 
+#include "words/position_sort.h"
+
 #include <QDate>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace peldo {
@@ -54,15 +55,7 @@ void sortResultLines(QStringList& lines)
     days.reserve(std::size_t(lines.size()));
     for (const QString& line : std::as_const(lines))
         days.push_back(resultDay(line));
-    std::vector<qsizetype> order(std::size_t(lines.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&days](qsizetype a, qsizetype b) { return days[std::size_t(a)] > days[std::size_t(b)]; });
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (qsizetype index : order)
-        sorted.append(std::move(lines[index]));
-    lines = std::move(sorted);
+    sortByPositions(lines, [&days](qsizetype a, qsizetype b) { return days[std::size_t(a)] > days[std::size_t(b)]; });
 }
 
 } // namespace peldo

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/sorted_list.h"
 
+#include "words/position_sort.h"
+
 #include <unicode/ucol.h>
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -113,17 +114,10 @@ void sortListEntries(QStringList& entries)
         keyStart.push_back(keys.size());
         collator.appendKey(entry, keys);
     }
-    std::vector<qsizetype> order(std::size_t(entries.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
     const char* base = keys.data();
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    sortByPositions(entries, [&](qsizetype a, qsizetype b) {
         return std::strcmp(base + keyStart[std::size_t(a)], base + keyStart[std::size_t(b)]) < 0;
     });
-    QStringList sorted;
-    sorted.reserve(entries.size());
-    for (qsizetype index : order)
-        sorted.append(std::move(entries[index]));
-    entries = std::move(sorted);
 }
 
 } // namespace peldo
