@@ -60,8 +60,8 @@ const std::vector<Row>& controls()
         {"CheckBox1", K::Check, "GroupBox4", 191, 24, 169, 18, "Limiter le temps par mot à"},
         {"SpinEdit3", K::Spin, "GroupBox4", 190, 47, 64, 22},
         {"Label2", K::Label, "GroupBox4", 263, 55, 61, 13, " Secondes"},
-        // The clocks' thresholds said aloud: right of the time per word.
-        {"announceTime", K::Check, "GroupBox4", 330, 26, 125, 18, "Annoncer le temps"},
+        // The clocks' thresholds said aloud: right of the seconds per word, clear of the limit's caption above.
+        {"announceTime", K::Check, "GroupBox4", 334, 50, 125, 18, "Annoncer le temps"},
         {"GroupBox5", K::GroupBox, "Panel1", 8, 336, 464, 105, "Paramètres du jeu "},
         {"CheckBox4", K::Check, "GroupBox5", 10, 24, 157, 17, "Activer effets sonores", F::Window, kSystem, kSystem, kChecked},
         // Letters on navy drawn light, for contrast: in the free space right of the sound switch.

@@ -85,6 +85,27 @@ TEST(CaptionsFit, EveryCaptionOfTheLayoutShowsWhole)
         expectFits(*rig.get(row.name), QString::fromLatin1(row.name));
 }
 
+// A control stacked above a caption's sibling would hide part of it even when the caption fits its own widget.
+TEST(CaptionsFit, NoSiblingAboveACaptionCoversIt)
+{
+    GameStyle style;
+    FormRig rig;
+    const std::vector<layout::Row>& rows = layout::controls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QWidget& w = *rig.get(rows[i].name);
+        const Room room = roomFor(w);
+        if (room.needed.isEmpty())
+            continue;
+        const QRect caption(w.pos(), QSize(room.needed.width(), w.height()));
+        // Rows come from the bottom of the stack to the top: the later siblings lie above.
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            QWidget& above = *rig.get(rows[j].name);
+            if (above.parentWidget() == w.parentWidget())
+                EXPECT_FALSE(caption.intersects(above.geometry())) << rows[i].name << " under " << rows[j].name;
+        }
+    }
+}
+
 // The columns of a score field that its red text covers, first and last; the field drawn on its own.
 std::pair<int, int> redColumns(QLineEdit& field)
 {
