@@ -17,19 +17,19 @@ namespace {
 class BenchControls : public Controls {
 public:
     void refreshBoard() override {}
-    void chooseLength(int length) { m_length = Ctl(int(Ctl::RadioButton8) + length - kMinWordLength); }
+    void chooseLength(int length) { m_length = Ctl(int(Ctl::length5) + length - kMinWordLength); }
 
 protected:
-    QString textOf(Ctl c) const override { return c == Ctl::button1 ? QStringLiteral("Stopper") : QString(); }
+    QString textOf(Ctl c) const override { return c == Ctl::startButton ? QStringLiteral("Stopper") : QString(); }
     void setTextOf(Ctl, const QString&) override {}
     bool checkedOf(Ctl c) const override { return c == m_length; }
     void setCheckedOf(Ctl, bool) override {}
     int valueOf(Ctl) const override { return 10; }
     void setValueOf(Ctl, int) override {}
-    bool enabledOf(Ctl c) const override { return c == Ctl::Timer1 && m_revealRunning; }
+    bool enabledOf(Ctl c) const override { return c == Ctl::revealTimer && m_revealRunning; }
     void setEnabledOf(Ctl c, bool enabled) override
     {
-        if (c == Ctl::Timer1)
+        if (c == Ctl::revealTimer)
             m_revealRunning = enabled;
     }
     bool visibleOf(Ctl) const override { return false; }
@@ -39,14 +39,14 @@ protected:
     void setMaximumOf(Ctl, int) override {}
     void setPositionOf(Ctl, int) override {}
     void setIntervalOf(Ctl, int) override {}
-    QStringList itemsOf(Ctl c) const override { return c == Ctl::ListBox2 ? m_added : QStringList(); }
+    QStringList itemsOf(Ctl c) const override { return c == Ctl::addedWordsList ? m_added : QStringList(); }
     void addItemTo(Ctl, const QString&) override {}
     void setItemsOf(Ctl, const QStringList&) override {}
     int selectedIndexOf(Ctl) const override { return -1; }
     void removeItemFrom(Ctl, int) override {}
 
 private:
-    Ctl m_length = Ctl::RadioButton13;
+    Ctl m_length = Ctl::length10;
     bool m_revealRunning = false;
     QStringList m_added = layoutAddedWords();
 };
@@ -74,19 +74,19 @@ public:
 };
 
 struct BenchGame {
-    BenchGame() { engine.etat().imagefond.setData(testing::plainBoardJpeg(QColor(90, 90, 90))); }
+    BenchGame() { engine.state().background.setData(testing::plainBoardJpeg(QColor(90, 90, 90))); }
 
     // A grid whose secret is GRENOUILLE, the word GOUTTELLES known too, with the board at `factor`.
     void startGrid(int factor)
     {
         engine.board().setSharpFactor(factor);
-        EtatJeu& e = engine.etat();
-        WordTable& table = e.mots[10];
+        GameState& e = engine.state();
+        WordTable& table = e.wordTables[10];
         table.append("GRENOUILLE");
         table.append("GOUTTELLES");
-        e.nbmots[10] = table.stored();
+        e.wordCounts[10] = table.stored();
         controls.chooseLength(10);
-        engine.init();
+        engine.newGrid();
     }
 
     BenchControls controls;
@@ -102,14 +102,14 @@ void BM_RevealTick(benchmark::State& state)
 {
     BenchGame game;
     game.startGrid(int(state.range(0)));
-    EtatJeu& e = game.engine.etat();
+    GameState& e = game.engine.state();
     for (char letter : QByteArray("GOUTTELLES"))
-        game.engine.FormKeyDown(letter);
+        game.engine.keyPressed(letter);
     for (auto _ : state) {
         // Stay within the row: every tick finishes a white cell and shows the next one.
-        if (e.colonne >= e.longueur)
-            e.colonne = 0;
-        game.engine.Timer1Timer();
+        if (e.column >= e.length)
+            e.column = 0;
+        game.engine.revealTick();
     }
     benchmark::DoNotOptimize(game.engine.board().image().constBits());
 }
@@ -122,7 +122,7 @@ void BM_BoardReset(benchmark::State& state)
     BenchGame game;
     Board& board = game.engine.board();
     board.setSharpFactor(int(state.range(0)));
-    const QImage& background = game.engine.etat().imagefond.picture();
+    const QImage& background = game.engine.state().background.picture();
     for (auto _ : state)
         board.reset(background);
     benchmark::DoNotOptimize(board.sharpImage());
@@ -133,13 +133,13 @@ void BM_FactorChangeMidGrid(benchmark::State& state)
 {
     BenchGame game;
     game.startGrid(1);
-    EtatJeu& e = game.engine.etat();
+    GameState& e = game.engine.state();
     // Five rows revealed (a sixth failure would end the grid and start the next).
     for (int row = 0; row < 5; ++row) {
         for (char letter : QByteArray("GOUTTELLES"))
-            game.engine.FormKeyDown(letter);
-        while (game.controls.isEnabled(ctl::Timer1))
-            game.engine.Timer1Timer();
+            game.engine.keyPressed(letter);
+        while (game.controls.isEnabled(ctl::revealTimer))
+            game.engine.revealTick();
     }
     Board& board = game.engine.board();
     for (auto _ : state) {
@@ -147,7 +147,7 @@ void BM_FactorChangeMidGrid(benchmark::State& state)
         board.setSharpFactor(int(state.range(0)));
     }
     state.counters["steps"] = double(board.rememberedSteps());
-    state.counters["rows"] = e.ligne;
+    state.counters["rows"] = e.row;
 }
 BENCHMARK(BM_FactorChangeMidGrid)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -155,8 +155,8 @@ void BM_SubmitAbsentWordFullTable(benchmark::State& state)
 {
     const int length = int(state.range(0));
     BenchGame game;
-    EtatJeu& e = game.engine.etat();
-    WordTable& table = e.mots[length];
+    GameState& e = game.engine.state();
+    WordTable& table = e.wordTables[length];
     std::mt19937 random(11);
     QByteArray word(length, 'A');
     while (!table.isFull()) {
@@ -165,16 +165,16 @@ void BM_SubmitAbsentWordFullTable(benchmark::State& state)
         word.replace(0, 4, "QUIL"); // every word shares its head with the one sought: the worst case
         table.append(word);
     }
-    e.nbmots[std::size_t(length)] = table.stored();
-    e.longueur = length;
-    e.motcherche = table.slot(0).toByteArray();
+    e.wordCounts[std::size_t(length)] = table.stored();
+    e.length = length;
+    e.secret = table.slot(0).toByteArray();
     // Its tail matches no stored word, whatever the length.
     const QByteArray absent = QByteArray("QUIL") + QByteArray(length - 4, '#');
     for (auto _ : state) {
-        game.engine.ecrit(absent);
-        game.controls.setEnabled(ctl::Timer1, false);
+        game.engine.submitRow(absent);
+        game.controls.setEnabled(ctl::revealTimer, false);
     }
-    benchmark::DoNotOptimize(e.propose);
+    benchmark::DoNotOptimize(e.proposal);
 }
 BENCHMARK(BM_SubmitAbsentWordFullTable)
     ->Arg(5)

@@ -71,7 +71,7 @@ check "button frame" 345 578 255 255 255 0
 check "button gradient, row 1" 397 579 255 236 0 2
 check "button gradient, row 5" 397 583 255 184 0 2
 check "button gradient, row 10" 397 588 255 118 0 2
-# The score field S1 is black inside its frame.
+# The score field score1Field is black inside its frame.
 check "score field face" 80 494 0 0 0 0
 # The time bar "Temps par mot" (955, 84; 17 x 324): a 3-pixel border in the button-face colour.
 check "time bar border" 955 200 239 239 239 16

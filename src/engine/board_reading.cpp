@@ -69,7 +69,7 @@ QString lettersList(const QStringList& letters) { return letters.join(QStringLit
 
 QString readBoard(const BoardScene& scene)
 {
-    const EtatJeu& e = scene.etat;
+    const GameState& e = scene.state;
     const GridRecord& grid = scene.grid;
     QStringList parts;
     if (!scene.inPlay) {
@@ -85,7 +85,7 @@ QString readBoard(const BoardScene& scene)
     const QString before = endingText(scene.previous, QStringLiteral("Grille précédente : "), scene.accents);
     if (!before.isEmpty())
         parts.append(before);
-    parts.append(QStringLiteral("Mot de %1 lettres.").arg(e.longueur));
+    parts.append(QStringLiteral("Mot de %1 lettres.").arg(e.length));
     for (std::size_t i = 0; i < grid.rows.size(); ++i)
         parts.append(rowText(grid.rows[i], grid.revealing && i + 1 == grid.rows.size(), scene.accents));
 
@@ -93,7 +93,7 @@ QString readBoard(const BoardScene& scene)
         parts.append(QStringLiteral("Mot trouvé."));
     } else if (grid.outcome == GridOutcome::Lost) {
         parts.append(QStringLiteral("Mot non trouvé."));
-    } else if (!grid.revealing && e.ligne < kSolutionRow - 1) {
+    } else if (!grid.revealing && e.row < kSolutionRow - 1) {
         // Rows are left to play (after the sixth, the solution row follows).
         if (!scene.absentLetters.isEmpty()) {
             QStringList absent;
@@ -102,15 +102,15 @@ QString readBoard(const BoardScene& scene)
             parts.append(QStringLiteral("Lettres absentes : ") + lettersList(absent) + QLatin1Char('.'));
         }
         QStringList known;
-        for (int j = 1; j <= e.longueur; ++j) {
-            const char letter = letterAt(e.connues, j);
-            known.append(letter != ' ' && letter == letterAt(e.motcherche, j) ? letterName(letter)
+        for (int j = 1; j <= e.length; ++j) {
+            const char letter = letterAt(e.knownLetters, j);
+            known.append(letter != ' ' && letter == letterAt(e.secret, j) ? letterName(letter)
                                                                                : QStringLiteral("vide"));
         }
-        parts.append(QStringLiteral("Ligne %1, lettres connues : ").arg(e.ligne + 1) + lettersList(known) +
+        parts.append(QStringLiteral("Ligne %1, lettres connues : ").arg(e.row + 1) + lettersList(known) +
                      QLatin1Char('.'));
         QStringList typed;
-        for (char letter : e.saisie)
+        for (char letter : e.typed)
             typed.append(letterName(letter));
         parts.append(typed.isEmpty() ? QStringLiteral("Aucune lettre tapée.")
                                      : QStringLiteral("Lettres tapées : ") + lettersList(typed) + QLatin1Char('.'));
@@ -120,10 +120,10 @@ QString readBoard(const BoardScene& scene)
 
 QString Engine::boardReading() const
 {
-    const bool inPlay = gameRunning() && m_etat.longueur >= kMinWordLength && m_etat.longueur <= kMaxWordLength;
+    const bool inPlay = gameRunning() && m_state.length >= kMinWordLength && m_state.length <= kMaxWordLength;
     // The letter keyboard shows them; with it, the reading tells them too.
     const QByteArray absent = options().screenKeyboard ? m_letters.lettersIn(LetterState::Absent) : QByteArray();
-    return readBoard({m_etat, m_grid, m_previousGrid, inPlay, m_controls.text(ctl::RxLabel2), absent,
+    return readBoard({m_state, m_grid, m_previousGrid, inPlay, m_controls.text(ctl::turnLabel), absent,
                       &m_accents});
 }
 

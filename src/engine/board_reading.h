@@ -2,7 +2,7 @@
 // The board as a player reads it, in words: what a screen reader tells of the grid.
 #pragma once
 
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "engine/grid_record.h"
 #include "words/accent_table.h"
 
@@ -13,7 +13,7 @@
 namespace peldo {
 
 struct BoardScene {
-    const EtatJeu& etat;
+    const GameState& state;
     const GridRecord& grid;     // the grid on the board
     const GridRecord& previous; // the grid that ended just before it (Playing: none)
     bool inPlay;                // a game runs and the grid takes proposals

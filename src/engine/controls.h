@@ -13,28 +13,28 @@ namespace peldo {
 // the controls at the moment they are needed, never copied.
 #define PELDO_CONTROLS(X)                                                                                        \
     /* Main window. */                                                                                          \
-    X(Ecran, Picture) X(Label1, Label) X(LabelGrille, Label) X(RxLabel2, Label) X(RxLabel6, Label)              \
-    X(TpsGlobal, Bar) X(tps, Bar)                                                                               \
-    X(button1, Button) X(GradBtn1, Button) X(GradBtn9, Button) X(dailyButton, Button)                           \
-    X(nom1, Edit) X(nom2, Edit) X(S1, Edit) X(S2, Edit)                                                         \
+    X(boardPicture, Picture) X(wordCountLabel, Label) X(gridLabel, Label) X(turnLabel, Label) X(secondsLabel, Label)              \
+    X(gameTimeBar, Bar) X(wordTimeBar, Bar)                                                                               \
+    X(startButton, Button) X(optionsButton, Button) X(scoresButton, Button) X(dailyButton, Button)                           \
+    X(player1Name, Edit) X(player2Name, Edit) X(score1Field, Edit) X(score2Field, Edit)                                                         \
     /* Options panel: players, word length, game type, points/words/minutes, second letter, rare words, */      \
     /* per-word limit, sound, reveal speed, light letters, the letter keyboard, the time said, the names. */    \
-    X(Panel1, Panel)                                                                                            \
-    X(RadioButton1, Toggle) X(RadioButton2, Toggle) X(RadioButton3, Toggle)                                     \
-    X(RadioButton8, Toggle) X(RadioButton9, Toggle) X(RadioButton10, Toggle)                                    \
-    X(RadioButton11, Toggle) X(RadioButton12, Toggle) X(RadioButton13, Toggle)                                  \
-    X(RadioButton4, Toggle) X(RadioButton5, Toggle)                                                             \
-    X(SpinEdit2, Spin) X(SpinEdit1, Spin) X(SpinEdit4, Spin)                                                    \
-    X(CheckBox3, Toggle) X(CheckBox5, Toggle) X(CheckBox1, Toggle) X(SpinEdit3, Spin)                           \
-    X(CheckBox4, Toggle) X(RadioButton6, Toggle) X(RadioButton7, Toggle)                                        \
+    X(optionsPanel, Panel)                                                                                            \
+    X(onePlayer, Toggle) X(playersTakingTurns, Toggle) X(playersSharingGrid, Toggle)                                     \
+    X(length5, Toggle) X(length6, Toggle) X(length7, Toggle)                                    \
+    X(length8, Toggle) X(length9, Toggle) X(length10, Toggle)                                  \
+    X(pointsGame, Toggle) X(timedGame, Toggle)                                                             \
+    X(pointsField, Spin) X(wordsField, Spin) X(minutesField, Spin)                                                    \
+    X(secondLetterBox, Toggle) X(rareWordsBox, Toggle) X(wordTimeLimitBox, Toggle) X(secondsField, Spin)                           \
+    X(soundBox, Toggle) X(slowReveal, Toggle) X(fastReveal, Toggle)                                        \
     X(lightLetters, Toggle) X(screenKeyboard, Toggle) X(announceTime, Toggle)                                   \
-    X(Edit1, Edit) X(Edit2, Edit)                                                                               \
+    X(nameField1, Edit) X(nameField2, Edit)                                                                               \
     /* Help, results, dictionary and message panels. */                                                         \
-    X(Panel4, Panel) X(Panel3, Panel) X(ListBox3, List) X(Panel2, Panel) X(ListBox2, List)                      \
-    X(CheckBox2, Toggle) X(Label10, Label)                                                                      \
-    X(qvlPanel1, Panel) X(RxLabel1, Label) X(RxLabel3, Label)                                                   \
+    X(helpPanel, Panel) X(resultsPanel, Panel) X(resultsList, List) X(dictionaryPanel, Panel) X(addedWordsList, List)                      \
+    X(addWordsBox, Toggle) X(dictionarySizeLabel, Label)                                                                      \
+    X(messagePanel, Panel) X(messageText, Label) X(messageTitle, Label)                                                   \
     /* Timers. */                                                                                               \
-    X(Timer1, Timer) X(horloge, Timer) X(Timer2, Timer)
+    X(revealTimer, Timer) X(gameClockTimer, Timer) X(wordClockTimer, Timer)
 
 // What a control is, as far as the game is concerned: what it may be asked for follows from it.
 enum class ControlKind { Picture, Label, Edit, Button, Toggle, Spin, Bar, Panel, List, Timer };
@@ -77,7 +77,7 @@ constexpr bool controlNamesAreDistinct()
     return true;
 }
 static_assert(controlNamesAreDistinct(), "every control has a name of its own");
-static_assert(sameName(kControlNames[int(Ctl::Ecran)], "Ecran") && sameName(kControlNames[int(Ctl::Timer2)], "Timer2"),
+static_assert(sameName(kControlNames[int(Ctl::boardPicture)], "boardPicture") && sameName(kControlNames[int(Ctl::wordClockTimer)], "wordClockTimer"),
               "names follow the enum");
 
 // The layout name of a control: its widget's object name.
@@ -137,7 +137,7 @@ using PanelCtl = KindCtl<ControlKind::Panel, WidgetCtl>;
 using ListCtl = KindCtl<ControlKind::List, WidgetCtl>;
 using TimerCtl = KindCtl<ControlKind::Timer, ControlId>; // no widget: it runs or not, at an interval
 
-// Every control's handle, by its layout name: `ctl::RadioButton3`, `ctl::Timer1`...
+// Every control's handle, by its layout name: `ctl::playersSharingGrid`, `ctl::revealTimer`...
 namespace ctl {
 #define PELDO_CONTROL_HANDLE(name, kind) inline constexpr kind##Ctl name = kind##Ctl::of<Ctl::name>();
 PELDO_CONTROLS(PELDO_CONTROL_HANDLE)

@@ -6,16 +6,16 @@ namespace peldo {
 
 void Engine::dictionaryClicked()
 {
-    if (m_listKeeper && !m_controls.isVisible(ctl::Panel2))
-        m_listKeeper->refresh(ctl::ListBox2);
-    int words = int(m_controls.items(ctl::ListBox2).size());
+    if (m_listKeeper && !m_controls.isVisible(ctl::dictionaryPanel))
+        m_listKeeper->refresh(ctl::addedWordsList);
+    int words = int(m_controls.items(ctl::addedWordsList).size());
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
-        words += m_etat.nbmots[std::size_t(length)];
-    m_controls.setText(ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement : ") +
+        words += m_state.wordCounts[std::size_t(length)];
+    m_controls.setText(ctl::dictionarySizeLabel, QStringLiteral("Le dictionnaire contient actuellement : ") +
                                          QString::number(words) + QStringLiteral(" mots"));
-    m_controls.setVisible(ctl::Panel2, !m_controls.isVisible(ctl::Panel2));
+    m_controls.setVisible(ctl::dictionaryPanel, !m_controls.isVisible(ctl::dictionaryPanel));
 }
 
-void Engine::deleteAddedWordClicked() { removeSelectedLine(ctl::ListBox2); }
+void Engine::deleteAddedWordClicked() { removeSelectedLine(ctl::addedWordsList); }
 
 } // namespace peldo

@@ -13,7 +13,7 @@ Engine::Engine(Controls& controls, Platform& platform, CuePlayer& cues)
 void Engine::setRunning(bool running)
 {
     m_running = running;
-    m_controls.setText(ctl::button1, QString::fromUtf8(running ? kStopCaption : kStartCaption));
+    m_controls.setText(ctl::startButton, QString::fromUtf8(running ? kStopCaption : kStartCaption));
 }
 
 GamePhase Engine::phase() const
@@ -22,7 +22,7 @@ GamePhase Engine::phase() const
         return GamePhase::NoGame;
     if (m_timedGameLost)
         return GamePhase::TimeUp;
-    if (m_etat.longueur < kMinWordLength || m_etat.longueur > kMaxWordLength)
+    if (m_state.length < kMinWordLength || m_state.length > kMaxWordLength)
         return GamePhase::HeldBack;
     return revealRunning() ? GamePhase::Revealing : GamePhase::Typing;
 }
@@ -64,8 +64,8 @@ void Engine::tell(GameEventKind kind)
 void Engine::tellScores()
 {
     GameEvent event{GameEventKind::ScoresChanged};
-    event.score1 = m_etat.score1;
-    event.score2 = m_etat.score2;
+    event.score1 = m_state.score1;
+    event.score2 = m_state.score2;
     tell(event);
 }
 
@@ -84,7 +84,7 @@ void Engine::listChanged(ListCtl list)
         m_listKeeper->listChanged(list);
 }
 
-void Engine::joueson(int cue, bool wait)
+void Engine::playCue(int cue, bool wait)
 {
     // The switch is read at every call: a change applies from the next cue on.
     m_cues.play(cue, options().sound, wait);

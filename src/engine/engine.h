@@ -3,7 +3,7 @@
 
 #include "engine/board_reading.h"
 #include "engine/controls.h"
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "engine/game_events.h"
 #include "engine/game_options.h"
 #include "engine/letter_states.h"
@@ -46,15 +46,15 @@ enum class GamePhase {
     TimeUp,     // a Super Partie was lost on time: its solution shows, no grid follows; "Ok" or "Stopper" ends it
 };
 
-// The game's routines. Everything reads and writes one EtatJeu and the window through Controls; the three
+// The game's routines. Everything reads and writes one GameState and the window through Controls; the three
 // timers live in the window and call the handlers. The routines call one another re-entrantly, so they stay
 // one class; each group below is defined in the file named above it.
 class Engine {
 public:
     Engine(Controls& controls, Platform& platform, CuePlayer& cues);
 
-    EtatJeu& etat() { return m_etat; }
-    const EtatJeu& etat() const { return m_etat; }
+    GameState& state() { return m_state; }
+    const GameState& state() const { return m_state; }
     Board& board() { return m_board; }
     // How the secrets are written for the player's eyes (ÉCOLE); plain words when the table is missing.
     AccentTable& accents() { return m_accents; }
@@ -74,34 +74,34 @@ public:
     // hand set it too.
     void setRunning(bool running);
     GamePhase phase() const;
-    bool revealRunning() const { return m_controls.isEnabled(ctl::Timer1); }
+    bool revealRunning() const { return m_controls.isEnabled(ctl::revealTimer); }
     // The options as the window shows them now, under the word of the day's rules while it is played.
     GameOptions options() const;
     // The word of the day being played; number 0 when none is.
     const DailyGrid& daily() const { return m_daily; }
     // The players' names for this game (player 1 or 2).
     const QString& playerName(int player) const { return m_names[player == 2 ? 1 : 0]; }
-    void joueson(int cue, bool wait);
+    void playCue(int cue, bool wait);
     void listChanged(ListCtl list);
     void removeSelectedLine(ListCtl list); // "Supprimer mot" and "Sup. ligne"
 
     // word_store.cpp
-    void chargemots(const QString& name, int length);
+    void loadDictionary(const QString& name, int length);
 
     // dictionary_panel.cpp
     void dictionaryClicked(); // "Dictionnaire"
     void deleteAddedWordClicked(); // "Supprimer mot"
 
     // new_grid.cpp
-    void Chargefond();
-    void init();
+    void clearBoard();
+    void newGrid();
 
     // guess_entry.cpp: typing and judging a proposal
-    void FormKeyDown(int key);
-    void ecrit(const QByteArray& word);
+    void keyPressed(int key);
+    void submitRow(const QByteArray& word);
 
     // reveal.cpp
-    void Timer1Timer();
+    void revealTick();
 
     // board_reading.cpp: the board in words, from the game state and what the reveal has shown
     QString boardReading() const;
@@ -114,15 +114,15 @@ public:
     // Starts a game of one grid on the word of the day, when no game runs. It ends with its grid, found or
     // not; "Stopper" asks first and counts it as lost.
     void startDaily(const DailyGrid& daily);
-    void changejoueur();
-    void gagne();
+    void passTurn();
+    void endGrid();
 
     // clocks.cpp
-    void horlogeTimer();
-    void Timer2Timer();
+    void gameClockTick();
+    void wordClockTick();
 
     // option_rules.cpp
-    void grise();
+    void updateOptionAvailability();
 
     // messages.cpp: the message panel and the results list
     void alert(bool record, const QString& text);
@@ -165,7 +165,7 @@ private:
     Platform& m_platform;
     CuePlayer& m_cues;
     ListKeeper* m_listKeeper = nullptr;
-    EtatJeu m_etat;
+    GameState m_state;
     Board m_board;
     AccentTable m_accents;
     // A proposal is being submitted (the add-word question may be open): the clocks hold back meanwhile.

@@ -10,8 +10,8 @@ struct LengthChoice {
 };
 
 constexpr LengthChoice kLengthChoices[] = {
-    {ctl::RadioButton8, 5},  {ctl::RadioButton9, 6},  {ctl::RadioButton10, 7},
-    {ctl::RadioButton11, 8}, {ctl::RadioButton12, 9}, {ctl::RadioButton13, 10},
+    {ctl::length5, 5},  {ctl::length6, 6},  {ctl::length7, 7},
+    {ctl::length8, 8}, {ctl::length9, 9}, {ctl::length10, 10},
 };
 
 } // namespace
@@ -19,29 +19,29 @@ constexpr LengthChoice kLengthChoices[] = {
 GameOptions readOptions(const Controls& c)
 {
     GameOptions o;
-    o.players = c.isChecked(ctl::RadioButton3)   ? Players::SharingGrid
-                : c.isChecked(ctl::RadioButton2) ? Players::TakingTurns
+    o.players = c.isChecked(ctl::playersSharingGrid)   ? Players::SharingGrid
+                : c.isChecked(ctl::playersTakingTurns) ? Players::TakingTurns
                                                  : Players::One;
-    o.type = c.isChecked(ctl::RadioButton5) ? GameType::Timed : GameType::Points;
+    o.type = c.isChecked(ctl::timedGame) ? GameType::Timed : GameType::Points;
     // The last checked choice wins.
     for (const LengthChoice& choice : kLengthChoices)
         if (c.isChecked(choice.radio))
             o.wordLength = choice.length;
-    o.targetPoints = c.value(ctl::SpinEdit2);
-    o.targetWords = c.value(ctl::SpinEdit1);
-    o.minutes = c.value(ctl::SpinEdit4);
-    o.secondLetter = c.isChecked(ctl::CheckBox3);
-    o.rareWords = c.isChecked(ctl::CheckBox5);
-    o.wordTimeLimit = c.isChecked(ctl::CheckBox1);
-    o.secondsPerWord = c.value(ctl::SpinEdit3);
-    o.sound = c.isChecked(ctl::CheckBox4);
-    o.slowReveal = c.isChecked(ctl::RadioButton6);
+    o.targetPoints = c.value(ctl::pointsField);
+    o.targetWords = c.value(ctl::wordsField);
+    o.minutes = c.value(ctl::minutesField);
+    o.secondLetter = c.isChecked(ctl::secondLetterBox);
+    o.rareWords = c.isChecked(ctl::rareWordsBox);
+    o.wordTimeLimit = c.isChecked(ctl::wordTimeLimitBox);
+    o.secondsPerWord = c.value(ctl::secondsField);
+    o.sound = c.isChecked(ctl::soundBox);
+    o.slowReveal = c.isChecked(ctl::slowReveal);
     o.lightLetters = c.isChecked(ctl::lightLetters);
     o.screenKeyboard = c.isChecked(ctl::screenKeyboard);
     o.announceTime = c.isChecked(ctl::announceTime);
-    o.addWordsDuringGame = c.isChecked(ctl::CheckBox2);
-    o.name1 = c.text(ctl::Edit1);
-    o.name2 = c.text(ctl::Edit2);
+    o.addWordsDuringGame = c.isChecked(ctl::addWordsBox);
+    o.name1 = c.text(ctl::nameField1);
+    o.name2 = c.text(ctl::nameField2);
     return o;
 }
 

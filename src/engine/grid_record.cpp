@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/grid_record.h"
 
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "grid/colours.h"
 
 #include <algorithm>

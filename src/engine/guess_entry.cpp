@@ -12,7 +12,7 @@
 namespace peldo {
 namespace {
 
-bool gridInPlay(int longueur) { return longueur >= kMinWordLength && longueur <= kMaxWordLength; }
+bool gridInPlay(int length) { return length >= kMinWordLength && length <= kMaxWordLength; }
 
 // The known letters submitted on a time-out keep blanks where letters are unknown: such a text is no word,
 // and must neither match the added words nor be offered to them.
@@ -20,95 +20,95 @@ bool isWord(const QByteArray& text) { return !text.isEmpty() && !text.contains('
 
 } // namespace
 
-void Engine::FormKeyDown(int key)
+void Engine::keyPressed(int key)
 {
-    EtatJeu& e = m_etat;
+    GameState& e = m_state;
     if (!gameRunning() || revealRunning() || m_submitting)
         return;
-    const bool letter = key >= kKeyA && key <= kKeyZ && gridInPlay(e.longueur) && e.nbtapees < e.longueur;
+    const bool letter = key >= kKeyA && key <= kKeyZ && gridInPlay(e.length) && e.typedCount < e.length;
     if (!letter && key != kKeyBackspace)
         return;
 
-    m_board.setBrushColor(e.couleurfond);
+    m_board.setBrushColor(e.backgroundColour);
     if (!letter) {
-        if (e.nbtapees >= 1) {
-            m_board.rectangle(cellRect(e.gauche, e.nbtapees, kEntryRow));
-            e.saisie.chop(1);
-            --e.nbtapees;
+        if (e.typedCount >= 1) {
+            m_board.rectangle(cellRect(e.gridLeft, e.typedCount, kEntryRow));
+            e.typed.chop(1);
+            --e.typedCount;
             m_controls.refreshBoard();
             GameEvent erased{GameEventKind::LetterErased};
-            erased.letters = e.saisie;
+            erased.letters = e.typed;
             tell(erased);
         }
         return;
     }
 
-    ++e.nbtapees;
+    ++e.typedCount;
     const char typed = char(key);
-    m_board.drawText(setLetterPosition(e.gauche, e.nbtapees, kEntryRow), QByteArrayView(&typed, 1));
-    e.saisie.append(typed);
+    m_board.drawText(setLetterPosition(e.gridLeft, e.typedCount, kEntryRow), QByteArrayView(&typed, 1));
+    e.typed.append(typed);
     m_controls.refreshBoard();
     GameEvent typedEvent{GameEventKind::LetterTyped};
-    typedEvent.letters = e.saisie;
+    typedEvent.letters = e.typed;
     typedEvent.letter = typed;
     tell(typedEvent);
-    if (e.nbtapees == e.longueur && !revealRunning()) {
+    if (e.typedCount == e.length && !revealRunning()) {
         // The last letter submits at once; the typed letters stay on the board during the reveal.
-        ++e.ligne;
-        e.tempsmot = options().secondsPerWord;
-        ecrit(upperAsciiLetters(e.saisie));
-        e.nbtapees = 0;
-        e.saisie.clear();
+        ++e.row;
+        e.wordSecondsLeft = options().secondsPerWord;
+        submitRow(upperAsciiLetters(e.typed));
+        e.typedCount = 0;
+        e.typed.clear();
     }
 }
 
-void Engine::ecrit(const QByteArray& submitted)
+void Engine::submitRow(const QByteArray& submitted)
 {
     // The clocks hold back while a proposal is being submitted (the add-word question runs the event loop).
     const QScopedValueRollback<bool> submitting(m_submitting, true);
-    EtatJeu& e = m_etat;
+    GameState& e = m_state;
     QByteArray word = submitted;
     const bool wordLike = isWord(word);
 
     bool found = false;
-    if (gridInPlay(e.longueur)) {
+    if (gridInPlay(e.length)) {
         // Slot 0 is compared even when the table is empty.
-        const int lastSlot = std::max(0, e.nbmots[std::size_t(e.longueur)] - 1);
-        if (e.mots[e.longueur].indexOf(word, lastSlot) >= 0) {
+        const int lastSlot = std::max(0, e.wordCounts[std::size_t(e.length)] - 1);
+        if (e.wordTables[e.length].indexOf(word, lastSlot) >= 0) {
             found = true;
             m_platform.beep();
         }
     }
 
     const QString text = decodeCp1252(word);
-    if (wordLike && m_controls.items(ctl::ListBox2).contains(text))
+    if (wordLike && m_controls.items(ctl::addedWordsList).contains(text))
         found = true;
 
     const char first = letterAt(word, 1);
-    if (!found && wordLike && options().addWordsDuringGame && first == letterAt(e.motcherche, 1) &&
+    if (!found && wordLike && options().addWordsDuringGame && first == letterAt(e.secret, 1) &&
         m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez-vous l'ajouter ?"))) {
-        m_controls.addItem(ctl::ListBox2, text);
-        listChanged(ctl::ListBox2);
+        m_controls.addItem(ctl::addedWordsList, text);
+        listChanged(ctl::addedWordsList);
         found = true;
     }
 
-    e.invalide = false;
+    e.refused = false;
     Refusal refusal = Refusal::None;
-    if (!found || first != letterAt(e.motcherche, 1)) {
+    if (!found || first != letterAt(e.secret, 1)) {
         refusal = !wordLike                          ? Refusal::TimeRanOut
-                  : first != letterAt(e.motcherche, 1) ? Refusal::WrongFirstLetter
+                  : first != letterAt(e.secret, 1) ? Refusal::WrongFirstLetter
                                                        : Refusal::NotInDictionary;
         word = lowerAsciiLetters(word);
-        e.invalide = true;
+        e.refused = true;
     }
-    e.propose = word;
+    e.proposal = word;
     m_rowRefusal = refusal;
-    e.colonne = 0;
-    m_controls.setEnabled(ctl::Timer1, true);
+    e.column = 0;
+    m_controls.setEnabled(ctl::revealTimer, true);
     // The solution's row is no proposal.
-    if (e.ligne != kSolutionRow) {
+    if (e.row != kSolutionRow) {
         GameEvent submitted{GameEventKind::RowSubmitted};
-        submitted.row = e.ligne;
+        submitted.row = e.row;
         submitted.letters = upperAsciiLetters(word);
         submitted.refusal = refusal;
         tell(submitted);

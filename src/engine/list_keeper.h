@@ -5,7 +5,7 @@
 
 namespace peldo {
 
-// Keeps the player's lists on disk: told as soon as the added words (`ListBox2`) or the results (`ListBox3`)
+// Keeps the player's lists on disk: told as soon as the added words (`addedWordsList`) or the results (`resultsList`)
 // change, so that a crash or a power cut loses nothing that was added, deleted or won; and asked, as a list's
 // panel opens, to show what other windows of the game saved meanwhile.
 class ListKeeper {

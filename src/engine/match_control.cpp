@@ -14,9 +14,9 @@ namespace {
 constexpr int kTurnLabelLeft1 = 41;
 constexpr int kTurnLabelLeft2 = 790;
 
-QString gridLabel(int numgrille)
+QString gridLabel(int number)
 {
-    return QStringLiteral("Grille :") + QString::number(numgrille);
+    return QStringLiteral("Grille :") + QString::number(number);
 }
 
 // The timed game counts words: nothing until the first, then "1 mot", "2 mots"...
@@ -43,10 +43,10 @@ bool Engine::confirmDailyStop()
 {
     // The reveal holds still while the question is open, and goes on if the player keeps playing.
     const bool revealing = revealRunning();
-    m_controls.setEnabled(ctl::Timer1, false);
+    m_controls.setEnabled(ctl::revealTimer, false);
     const bool stop = m_platform.confirm(QString::fromUtf8(kDailyStopQuestion));
     if (!stop && revealing && gameRunning())
-        m_controls.setEnabled(ctl::Timer1, true);
+        m_controls.setEnabled(ctl::revealTimer, true);
     return stop;
 }
 
@@ -59,19 +59,19 @@ void Engine::startOrStopClicked()
             return;
         tellGridEnded(false);
     }
-    c.setFocus(ctl::GradBtn9);
+    c.setFocus(ctl::scoresButton);
     // A reveal in progress stops where it is, whichever way the button goes.
-    c.setEnabled(ctl::Timer1, false);
+    c.setEnabled(ctl::revealTimer, false);
     const bool alreadyOver = m_timedGameLost;
     m_timedGameLost = false;
 
     if (gameRunning()) {
-        c.setEnabled(ctl::Timer2, false);
-        c.setEnabled(ctl::horloge, false);
-        c.setEnabled(ctl::GradBtn1, true);
+        c.setEnabled(ctl::wordClockTimer, false);
+        c.setEnabled(ctl::gameClockTimer, false);
+        c.setEnabled(ctl::optionsButton, true);
         c.setEnabled(ctl::dailyButton, true);
         setRunning(false);
-        Chargefond();
+        clearBoard();
         c.boardChanged();
         // A game that ends with a result was told so by whoever ended it.
         if (!alreadyOver)
@@ -82,48 +82,48 @@ void Engine::startOrStopClicked()
         return;
     }
 
-    joueson(kCueGameStart, false);
+    playCue(kCueGameStart, false);
     setRunning(true);
-    c.setVisible(ctl::Ecran, true);
-    c.setEnabled(ctl::GradBtn1, false);
+    c.setVisible(ctl::boardPicture, true);
+    c.setEnabled(ctl::optionsButton, false);
     c.setEnabled(ctl::dailyButton, false);
     // The message panel is left alone: it holds back grids until its "Ok".
-    for (PanelCtl panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4})
+    for (PanelCtl panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel})
         c.setVisible(panel, false);
 
     const GameOptions o = options();
     m_names[0] = o.name1;
     m_names[1] = o.twoPlayers() ? o.name2 : QString();
-    c.setText(ctl::nom1, m_names[0]);
-    c.setText(ctl::nom2, m_names[1]);
+    c.setText(ctl::player1Name, m_names[0]);
+    c.setText(ctl::player2Name, m_names[1]);
 
-    m_etat.tempspartie = o.minutes * 60;
-    c.setMaximum(ctl::TpsGlobal, m_etat.tempspartie);
-    c.setPosition(ctl::TpsGlobal, m_etat.tempspartie);
+    m_state.gameSecondsLeft = o.minutes * 60;
+    c.setMaximum(ctl::gameTimeBar, m_state.gameSecondsLeft);
+    c.setPosition(ctl::gameTimeBar, m_state.gameSecondsLeft);
 
-    m_etat.vitesse = o.slowReveal ? 200 : 125;
-    c.setInterval(ctl::Timer1, m_etat.vitesse);
+    m_state.revealInterval = o.slowReveal ? 200 : 125;
+    c.setInterval(ctl::revealTimer, m_state.revealInterval);
 
-    m_etat.numgrille = 1;
+    m_state.gridNumber = 1;
     m_grid = GridRecord();
-    m_etat.score1 = 0;
-    m_etat.score2 = 0;
-    c.setText(ctl::S1, QStringLiteral("0"));
-    c.setText(ctl::S2, QStringLiteral("0"));
+    m_state.score1 = 0;
+    m_state.score2 = 0;
+    c.setText(ctl::score1Field, QStringLiteral("0"));
+    c.setText(ctl::score2Field, QStringLiteral("0"));
 
     GameEvent started{GameEventKind::GameStarted};
     started.options = o;
     tell(started);
     tellScores();
 
-    // changejoueur turns this into the first player: always player 1 alone, either one at random for two.
-    m_etat.joueur = o.twoPlayers() ? 1 + m_platform.randomBelow(2) : 2;
-    changejoueur();
+    // passTurn turns this into the first player: always player 1 alone, either one at random for two.
+    m_state.player = o.twoPlayers() ? 1 + m_platform.randomBelow(2) : 2;
+    passTurn();
 
-    c.setText(ctl::LabelGrille, gridLabel(m_etat.numgrille));
-    c.setEnabled(ctl::horloge, true);
-    c.setEnabled(ctl::Timer2, true);
-    init();
+    c.setText(ctl::gridLabel, gridLabel(m_state.gridNumber));
+    c.setEnabled(ctl::gameClockTimer, true);
+    c.setEnabled(ctl::wordClockTimer, true);
+    newGrid();
 }
 
 void Engine::closeLostTimedGame()
@@ -131,7 +131,7 @@ void Engine::closeLostTimedGame()
     // The clocks stopped with the time, and the listeners heard the result then. A solution still being
     // revealed finishes on the board, and stays there until the next game.
     m_timedGameLost = false;
-    m_controls.setEnabled(ctl::GradBtn1, true);
+    m_controls.setEnabled(ctl::optionsButton, true);
     setRunning(false);
     m_controls.boardChanged();
 }
@@ -144,38 +144,38 @@ void Engine::endGameWon(const QString& text)
     startOrStopClicked();
 }
 
-void Engine::changejoueur()
+void Engine::passTurn()
 {
-    m_etat.joueur = m_etat.joueur == 1 ? 2 : 1;
-    const bool first = m_etat.joueur == 1;
-    m_controls.setLeft(ctl::RxLabel2, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
-    m_controls.setText(ctl::RxLabel2, QStringLiteral("À ") + playerName(m_etat.joueur) + QStringLiteral(" de jouer"));
+    m_state.player = m_state.player == 1 ? 2 : 1;
+    const bool first = m_state.player == 1;
+    m_controls.setLeft(ctl::turnLabel, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
+    m_controls.setText(ctl::turnLabel, QStringLiteral("À ") + playerName(m_state.player) + QStringLiteral(" de jouer"));
     m_controls.boardChanged();
     GameEvent turn{GameEventKind::TurnPassed};
-    turn.player = m_etat.joueur;
-    turn.name = playerName(m_etat.joueur);
+    turn.player = m_state.player;
+    turn.name = playerName(m_state.player);
     tell(turn);
 }
 
 void Engine::endDailyGame(bool found)
 {
     Controls& c = m_controls;
-    for (TimerCtl timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
+    for (TimerCtl timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
         c.setEnabled(timer, false);
-    c.setEnabled(ctl::GradBtn1, true);
+    c.setEnabled(ctl::optionsButton, true);
     c.setEnabled(ctl::dailyButton, true);
     // No grid in play; the one just played stays on the board until the next start, the word typed last
     // gone from the entry row below it.
-    EtatJeu& e = m_etat;
+    GameState& e = m_state;
     if (found) {
-        m_board.setBrushColor(e.couleurfond);
-        for (int j = 1; j <= e.longueur; ++j) {
-            m_board.rectangle(cellRect(e.gauche, j, kEntryRow));
-            m_board.drawText(setLetterPosition(e.gauche, j, kEntryRow), " ");
+        m_board.setBrushColor(e.backgroundColour);
+        for (int j = 1; j <= e.length; ++j) {
+            m_board.rectangle(cellRect(e.gridLeft, j, kEntryRow));
+            m_board.drawText(setLetterPosition(e.gridLeft, j, kEntryRow), " ");
         }
         c.refreshBoard();
     }
-    e.longueur = 0;
+    e.length = 0;
     setRunning(false);
     c.boardChanged();
     const int tries = m_grid.triesUsed();
@@ -190,79 +190,79 @@ void Engine::endDailyGame(bool found)
 
 void Engine::tellGridEnded(bool found)
 {
-    const EtatJeu& e = m_etat;
+    const GameState& e = m_state;
     GameEvent ended{GameEventKind::GridEnded};
     ended.found = found;
     ended.solution = m_grid.secret;
     ended.text = m_accents.display(m_grid.secret);
     ended.row = m_grid.triesUsed();
-    ended.player = e.joueur;
-    ended.score = e.joueur == 1 ? e.score1 : e.score2;
+    ended.player = e.player;
+    ended.score = e.player == 1 ? e.score1 : e.score2;
     tell(ended);
 }
 
-void Engine::gagne()
+void Engine::endGrid()
 {
     Controls& c = m_controls;
-    EtatJeu& e = m_etat;
+    GameState& e = m_state;
     const GameOptions o = options();
 
-    if (!e.solution)
-        joueson(kCueWordFound, false);
+    if (!e.showingSolution)
+        playCue(kCueWordFound, false);
     if (m_daily.number > 0) {
         // The word of the day scores no points: its grid is the whole game.
-        tellGridEnded(!e.solution);
-        endDailyGame(!e.solution);
+        tellGridEnded(!e.showingSolution);
+        endDailyGame(!e.showingSolution);
         return;
     }
-    if (!e.solution)
-        (e.joueur == 1 ? e.score1 : e.score2) += kPointsPerWord;
-    tellGridEnded(!e.solution);
+    if (!e.showingSolution)
+        (e.player == 1 ? e.score1 : e.score2) += kPointsPerWord;
+    tellGridEnded(!e.showingSolution);
     // The solution of a lost Super Partie finishing after its message ended the game: nothing follows it.
     if (!gameRunning()) {
-        e.longueur = 0;
+        e.length = 0;
         return;
     }
-    if (!e.solution) {
+    if (!e.showingSolution) {
         tellScores();
         const int target = o.targetPoints;
         // Only the player who just scored can have reached the target: one win, one stop.
         if (o.points() && e.score1 >= target) {
-            endGameWon(pointsWonText(playerName(1), e.score1, e.numgrille));
+            endGameWon(pointsWonText(playerName(1), e.score1, e.gridNumber));
         } else if (o.points() && e.score2 >= target) {
-            endGameWon(pointsWonText(playerName(2), e.score2, e.numgrille));
+            endGameWon(pointsWonText(playerName(2), e.score2, e.gridNumber));
         }
     }
 
     if (o.timed()) {
-        showWordCount(c, ctl::S1, e.score1);
-        showWordCount(c, ctl::S2, e.score2);
-        if (e.score1 >= o.targetWords * kPointsPerWord && !e.solution) {
+        showWordCount(c, ctl::score1Field, e.score1);
+        showWordCount(c, ctl::score2Field, e.score2);
+        if (e.score1 >= o.targetWords * kPointsPerWord && !e.showingSolution) {
             // The game clock ends the game as won, counting one more second.
-            e.objectif = true;
-            horlogeTimer();
+            e.targetReached = true;
+            gameClockTick();
             return;
         }
     } else {
-        c.setText(ctl::S1, QString::number(e.score1) + QStringLiteral(" pts"));
-        c.setText(ctl::S2, QString::number(e.score2) + QStringLiteral(" pts"));
+        c.setText(ctl::score1Field, QString::number(e.score1) + QStringLiteral(" pts"));
+        c.setText(ctl::score2Field, QString::number(e.score2) + QStringLiteral(" pts"));
     }
 
     // A failed grid keeps its solution on the board.
-    if (!e.solution)
-        Chargefond();
-    if (e.solution && o.twoPlayers())
-        changejoueur();
+    if (!e.showingSolution)
+        clearBoard();
+    if (e.showingSolution && o.twoPlayers())
+        passTurn();
 
-    ++e.numgrille;
-    c.setText(ctl::LabelGrille, gridLabel(e.numgrille));
+    ++e.gridNumber;
+    c.setText(ctl::gridLabel, gridLabel(e.gridNumber));
 
-    if (gameRunning() && !m_timedGameLost && !c.isVisible(ctl::qvlPanel1)) {
-        init();
+    if (gameRunning() && !m_timedGameLost && !c.isVisible(ctl::messagePanel)) {
+        newGrid();
     } else {
         // No grid in play until the next one is set up: nothing can be typed against the old secret,
         // and "Ok" on the message panel knows a grid is owed.
-        e.longueur = 0;
+        e.length = 0;
     }
 }
 

@@ -6,13 +6,13 @@ namespace peldo {
 
 void Engine::alert(bool record, const QString& text)
 {
-    m_controls.setText(ctl::RxLabel1, text);
-    m_controls.setVisible(ctl::RxLabel3, record);
+    m_controls.setText(ctl::messageText, text);
+    m_controls.setVisible(ctl::messageTitle, record);
     if (record)
-        m_controls.addItem(ctl::ListBox3, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
-    m_controls.setVisible(ctl::qvlPanel1, true);
+        m_controls.addItem(ctl::resultsList, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
+    m_controls.setVisible(ctl::messagePanel, true);
     if (record)
-        listChanged(ctl::ListBox3);
+        listChanged(ctl::resultsList);
 }
 
 void Engine::tellGameEnded(const QString& text, bool won)
@@ -25,17 +25,17 @@ void Engine::tellGameEnded(const QString& text, bool won)
 
 void Engine::messageOkClicked()
 {
-    m_controls.setVisible(ctl::qvlPanel1, false);
+    m_controls.setVisible(ctl::messagePanel, false);
     // The lost Super Partie's message was its last word.
     if (phase() == GamePhase::TimeUp) {
         closeLostTimedGame();
         return;
     }
     // A grid that ended while the message showed was held back; the running game gets it now.
-    if (gameRunning() && m_etat.longueur == 0)
-        init();
+    if (gameRunning() && m_state.length == 0)
+        newGrid();
 }
 
-void Engine::deleteResultClicked() { removeSelectedLine(ctl::ListBox3); }
+void Engine::deleteResultClicked() { removeSelectedLine(ctl::resultsList); }
 
 } // namespace peldo

@@ -13,9 +13,9 @@ constexpr int kFontPoints = 35;
 
 } // namespace
 
-void Engine::Chargefond()
+void Engine::clearBoard()
 {
-    const QImage& picture = m_etat.imagefond.picture();
+    const QImage& picture = m_state.background.picture();
     if (picture.isNull()) {
         m_platform.message(QStringLiteral("Il manque le fichier G.frd"));
         m_platform.closeWindow();
@@ -25,90 +25,90 @@ void Engine::Chargefond()
     m_controls.refreshBoard();
 }
 
-void Engine::init()
+void Engine::newGrid()
 {
-    EtatJeu& e = m_etat;
+    GameState& e = m_state;
     const GameOptions o = options();
     // With no length checked the length stays as it was.
     if (o.wordLength != 0)
-        e.longueur = o.wordLength;
+        e.length = o.wordLength;
 
     // A length without words would give an empty secret that no proposal can match: start no grid. The word of
     // the day brings its own secret.
     const bool daily = m_daily.number > 0;
-    const bool lengthKnown = e.longueur >= kMinWordLength && e.longueur <= kMaxWordLength;
-    const int words = lengthKnown ? std::min(e.nbmots[std::size_t(e.longueur)], e.mots[e.longueur].stored()) : 0;
+    const bool lengthKnown = e.length >= kMinWordLength && e.length <= kMaxWordLength;
+    const int words = lengthKnown ? std::min(e.wordCounts[std::size_t(e.length)], e.wordTables[e.length].stored()) : 0;
     if (words <= 0 && !daily) {
-        const int asked = e.longueur;
-        e.longueur = 0;
-        e.nbtapees = 0;
-        e.saisie.clear();
+        const int asked = e.length;
+        e.length = 0;
+        e.typedCount = 0;
+        e.typed.clear();
         // Stop first, so that no clock acts on the missing grid while the message is open.
         if (gameRunning())
             startOrStopClicked();
         m_platform.message(QStringLiteral("Le dictionnaire ne contient aucun mot de %1 lettres.").arg(asked));
         return;
     }
-    const int L = e.longueur;
+    const int L = e.length;
 
-    e.objectif = false;
+    e.targetReached = false;
     m_controls.refreshBoard();
-    Chargefond();
-    e.gauche = gaucheFor(L);
-    e.saisie.clear();
-    e.ligne = 0;
-    e.nbtapees = 0;
-    e.colonne = 0;
-    e.solution = false;
+    clearBoard();
+    e.gridLeft = gridLeftFor(L);
+    e.typed.clear();
+    e.row = 0;
+    e.typedCount = 0;
+    e.column = 0;
+    e.showingSolution = false;
 
     m_board.setFont(boardFont(QStringLiteral("courier new"), kFontPoints, true));
-    e.couleurfond = kNavy;
+    e.backgroundColour = kNavy;
     m_board.setFontColor(kBlack);
     m_board.setLightLettersOnNavy(o.lightLetters);
 
     // The secret comes from the table's pool of everyday words, or with "Mots rares" from every word but the never drawn;
     // the word of the day's from its calendar.
     if (daily) {
-        e.motcherche = m_daily.secret;
+        e.secret = m_daily.secret;
     } else {
-        const int range = o.rareWords ? e.mots[L].rareRange(words) : e.mots[L].drawRange(words);
+        const int range = o.rareWords ? e.wordTables[L].rareRange(words) : e.wordTables[L].drawRange(words);
         m_platform.reseedRandom();
-        e.motcherche = e.mots[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
+        e.secret = e.wordTables[L].slot(std::clamp(m_platform.randomBelow(range), 0, range - 1)).toByteArray();
     }
     // The grid that just ended stays in the board's reading until this one ends.
     m_previousGrid = m_grid.outcome == GridOutcome::Playing ? GridRecord() : m_grid;
-    m_grid.start(L, e.motcherche);
+    m_grid.start(L, e.secret);
 
-    e.connues = QByteArray(kKnownLettersSize, ' ');
-    setLetterAt(e.connues, 1, letterAt(e.motcherche, 1));
+    e.knownLetters = QByteArray(kKnownLettersSize, ' ');
+    setLetterAt(e.knownLetters, 1, letterAt(e.secret, 1));
 
     for (int c = 1; c <= L; ++c)
         for (int r = 1; r <= kEntryRow; ++r) {
             m_board.setBrushColor(kNavy);
-            m_board.rectangle(cellRect(e.gauche, c, r));
+            m_board.rectangle(cellRect(e.gridLeft, c, r));
         }
 
-    m_board.setBrushColor(e.couleurfond);
-    m_board.drawText(setLetterPosition(e.gauche, e.colonne + 1, e.ligne + 1), e.motcherche.left(1));
+    m_board.setBrushColor(e.backgroundColour);
+    m_board.drawText(setLetterPosition(e.gridLeft, e.column + 1, e.row + 1), e.secret.left(1));
 
     if (o.secondLetter) {
         // Neither the first nor the last letter.
         const int k = 2 + std::clamp(m_platform.randomBelow(L - 2), 0, L - 3);
-        setLetterAt(e.connues, k, letterAt(e.motcherche, k));
-        m_board.drawText(setLetterPosition(e.gauche, k, 1), e.motcherche.mid(k - 1, 1));
+        setLetterAt(e.knownLetters, k, letterAt(e.secret, k));
+        m_board.drawText(setLetterPosition(e.gridLeft, k, 1), e.secret.mid(k - 1, 1));
     }
-    m_board.setBrushColor(e.couleurfond);
+    m_board.setBrushColor(e.backgroundColour);
 
-    e.tempsmot = o.secondsPerWord;
-    m_controls.setMaximum(ctl::tps, e.tempsmot);
-    m_controls.setPosition(ctl::tps, e.tempsmot);
+    e.wordSecondsLeft = o.secondsPerWord;
+    m_controls.setMaximum(ctl::wordTimeBar, e.wordSecondsLeft);
+    m_controls.setPosition(ctl::wordTimeBar, e.wordSecondsLeft);
     m_controls.refreshBoard();
     m_controls.boardChanged();
 
     GameEvent started{GameEventKind::GridStarted};
     started.length = L;
-    started.player = e.joueur;
-    started.given = e.connues.left(L);
+    started.player = e.player;
+    started.given = e.knownLetters.left(L);
     tell(started);
 }
 

@@ -4,20 +4,20 @@
 
 namespace peldo {
 
-void Engine::grise()
+void Engine::updateOptionAvailability()
 {
     Controls& c = m_controls;
     const GameOptions o = options();
-    c.setEnabled(ctl::SpinEdit3, o.wordTimeLimit);
+    c.setEnabled(ctl::secondsField, o.wordTimeLimit);
     const bool timed = o.timed();
-    c.setEnabled(ctl::SpinEdit4, timed);
-    c.setEnabled(ctl::SpinEdit1, timed);
+    c.setEnabled(ctl::minutesField, timed);
+    c.setEnabled(ctl::wordsField, timed);
     const bool points = o.points();
-    c.setEnabled(ctl::SpinEdit2, points);
-    c.setEnabled(ctl::RadioButton2, points);
-    c.setEnabled(ctl::RadioButton3, points);
+    c.setEnabled(ctl::pointsField, points);
+    c.setEnabled(ctl::playersTakingTurns, points);
+    c.setEnabled(ctl::playersSharingGrid, points);
     if (!points)
-        c.setChecked(ctl::RadioButton1, true);
+        c.setChecked(ctl::onePlayer, true);
 }
 
 } // namespace peldo

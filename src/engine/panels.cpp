@@ -14,26 +14,26 @@ void toggle(Controls& controls, PanelCtl panel)
 
 void Engine::gameOptionsClicked()
 {
-    grise();
-    toggle(m_controls, ctl::Panel1);
+    updateOptionAvailability();
+    toggle(m_controls, ctl::optionsPanel);
 }
 
-void Engine::optionsOkClicked() { m_controls.setVisible(ctl::Panel1, false); }
+void Engine::optionsOkClicked() { m_controls.setVisible(ctl::optionsPanel, false); }
 void Engine::showScoresClicked()
 {
-    if (m_listKeeper && !m_controls.isVisible(ctl::Panel3))
-        m_listKeeper->refresh(ctl::ListBox3);
-    toggle(m_controls, ctl::Panel3);
+    if (m_listKeeper && !m_controls.isVisible(ctl::resultsPanel))
+        m_listKeeper->refresh(ctl::resultsList);
+    toggle(m_controls, ctl::resultsPanel);
 }
-void Engine::scoresOkClicked() { m_controls.setVisible(ctl::Panel3, false); }
-void Engine::helpClicked() { toggle(m_controls, ctl::Panel4); }
+void Engine::scoresOkClicked() { m_controls.setVisible(ctl::resultsPanel, false); }
+void Engine::helpClicked() { toggle(m_controls, ctl::helpPanel); }
 
 void Engine::helpOkClicked()
 {
-    if (m_controls.isVisible(ctl::Panel4))
-        m_controls.setVisible(ctl::Panel4, false);
+    if (m_controls.isVisible(ctl::helpPanel))
+        m_controls.setVisible(ctl::helpPanel, false);
 }
 
-void Engine::dictionaryOkClicked() { m_controls.setVisible(ctl::Panel2, false); }
+void Engine::dictionaryOkClicked() { m_controls.setVisible(ctl::dictionaryPanel, false); }
 
 } // namespace peldo

@@ -50,91 +50,91 @@ void Engine::tellRowRevealed()
 
 void Engine::finishShownCell()
 {
-    EtatJeu& e = m_etat;
-    const int c = e.colonne;
-    m_board.setBrushColor(e.couleurprec);
-    const char letter = letterAt(e.propose, c);
+    GameState& e = m_state;
+    const int c = e.column;
+    m_board.setBrushColor(e.shownColour);
+    const char letter = letterAt(e.proposal, c);
     if (letter != '\0')
-        m_board.drawText(revealLetterPosition(e.gauche, c, e.ligne), QByteArrayView(&letter, 1));
-    m_board.floodFill(fillSeed(e.gauche, c, e.ligne), kWhite);
-    m_board.setBrushColor(e.couleurfond);
-    e.couleurprec = 0;
+        m_board.drawText(revealLetterPosition(e.gridLeft, c, e.row), QByteArrayView(&letter, 1));
+    m_board.floodFill(fillSeed(e.gridLeft, c, e.row), kWhite);
+    m_board.setBrushColor(e.backgroundColour);
+    e.shownColour = 0;
 }
 
-void Engine::Timer1Timer()
+void Engine::revealTick()
 {
-    EtatJeu& e = m_etat;
-    const int L = e.longueur;
-    if (L < kMinWordLength || L > kMaxWordLength || e.ligne < 1 || e.ligne > kSolutionRow || e.colonne > L) {
+    GameState& e = m_state;
+    const int L = e.length;
+    if (L < kMinWordLength || L > kMaxWordLength || e.row < 1 || e.row > kSolutionRow || e.column > L) {
         // No grid row to reveal, or the row has ended: a stray tick must neither paint outside the grid nor
         // end a row or a grid twice.
-        m_controls.setEnabled(ctl::Timer1, false);
+        m_controls.setEnabled(ctl::revealTimer, false);
         return;
     }
 
     // A. Finish the cell shown by the previous tick.
-    if (e.couleurprec != 0) {
-        const int c = e.colonne;
-        joueson(cueFor(e.couleurprec), false);
+    if (e.shownColour != 0) {
+        const int c = e.column;
+        playCue(cueFor(e.shownColour), false);
         finishShownCell();
-        if (e.solution && c == L) {
+        if (e.showingSolution && c == L) {
             m_controls.refreshBoard();
-            joueson(kCueNotFound, true);
+            playCue(kCueNotFound, true);
             return; // the next tick closes the grid
         }
     }
 
     // B. Advance.
     m_board.setFontColor(kBlack);
-    const int c = ++e.colonne;
+    const int c = ++e.column;
     if (c == 1) {
-        e.travail = e.motcherche;
-        m_grid.beginRow(e.ligne, e.propose, e.ligne == kSolutionRow ? Refusal::None : m_rowRefusal);
+        e.unmatched = e.secret;
+        m_grid.beginRow(e.row, e.proposal, e.row == kSolutionRow ? Refusal::None : m_rowRefusal);
     }
-    const QByteArray& S = e.motcherche;
-    const QByteArray& P = e.propose;
+    const QByteArray& S = e.secret;
+    const QByteArray& P = e.proposal;
 
     if (c > L) {
         // C. End of the row. Screen readers hear of it once everything it leads to is done.
         const BoardChangeNotice notice(m_controls);
-        m_controls.setEnabled(ctl::Timer1, false);
+        m_controls.setEnabled(ctl::revealTimer, false);
         tellRowRevealed();
-        if (e.solution) {
+        if (e.showingSolution) {
             m_grid.endRow(GridOutcome::Lost);
-            e.longueur = 0;
-            e.motcherche = QByteArray(kEndedSecretLength, ' ');
+            e.length = 0;
+            e.secret = QByteArray(kEndedSecretLength, ' ');
             m_controls.refreshBoard();
-            gagne();
+            endGrid();
             return;
         }
-        if (P == S && e.ligne < kSolutionRow) {
+        if (P == S && e.row < kSolutionRow) {
             m_grid.endRow(GridOutcome::Found);
             m_controls.refreshBoard();
-            gagne();
+            endGrid();
             return;
         }
         m_grid.endRow(GridOutcome::Playing);
-        if (e.ligne >= 6) {
+        if (e.row >= 6) {
             // The sixth proposal failed: the secret goes to the solution row (never below it).
-            e.ligne = kSolutionRow;
-            ecrit(S);
-            e.solution = true;
+            e.row = kSolutionRow;
+            submitRow(S);
+            e.showingSolution = true;
             m_controls.refreshBoard();
             return;
         }
         // The next proposal goes to row ligne + 1: blank the entry row, show the letters known so far.
         for (int j = 1; j <= L; ++j) {
-            m_board.rectangle(cellRect(e.gauche, j, kEntryRow));
-            m_board.drawText(setLetterPosition(e.gauche, j, kEntryRow), " ");
+            m_board.rectangle(cellRect(e.gridLeft, j, kEntryRow));
+            m_board.drawText(setLetterPosition(e.gridLeft, j, kEntryRow), " ");
         }
         for (int j = 1; j <= L; ++j) {
-            m_board.setBrushColor(e.couleurfond);
+            m_board.setBrushColor(e.backgroundColour);
             const char known = letterAt(S, j);
-            if (letterAt(e.connues, j) == known)
-                m_board.drawText(setLetterPosition(e.gauche, j, e.ligne + 1), QByteArrayView(&known, 1));
+            if (letterAt(e.knownLetters, j) == known)
+                m_board.drawText(setLetterPosition(e.gridLeft, j, e.row + 1), QByteArrayView(&known, 1));
         }
         if (options().sharedGrid())
-            changejoueur();
+            passTurn();
         // Then D runs for column L + 1, which has no cell: it leaves navy pending for the next reveal.
     }
 
@@ -142,52 +142,52 @@ void Engine::Timer1Timer()
     const char proposed = letterAt(P, c);
     const char secret = letterAt(S, c);
     if (secret != proposed) {
-        m_board.setBrushColor(e.couleurfond);
+        m_board.setBrushColor(e.backgroundColour);
         m_board.setFontColor(kBlack);
-        if (e.invalide && c == 1)
-            joueson(kCueInvalidWord, true);
+        if (e.refused && c == 1)
+            playCue(kCueInvalidWord, true);
     }
     // Every right place is reserved before any misplaced letter takes a letter of the secret.
     for (int j = 1; j <= L; ++j)
         if (letterAt(S, j) == letterAt(P, j))
-            setLetterAt(e.travail, j, kRightPlaceMark);
+            setLetterAt(e.unmatched, j, kRightPlaceMark);
     if (proposed != secret) {
-        const int k = e.travail.indexOf(proposed) + 1; // first position still free for this letter
+        const int k = e.unmatched.indexOf(proposed) + 1; // first position still free for this letter
         if (k >= 1 && k <= L && proposed != '\0') {
-            setLetterAt(e.travail, k, kGivenMark);
+            setLetterAt(e.unmatched, k, kGivenMark);
             m_board.setBrushColor(kYellow);
         }
     }
     if (secret == proposed && secret != '\0') {
         m_board.setBrushColor(kRed);
-        setLetterAt(e.connues, c, secret);
+        setLetterAt(e.knownLetters, c, secret);
     }
 
-    e.couleurprec = m_board.brushColor();
+    e.shownColour = m_board.brushColor();
     if (c <= L) {
-        const CellResult mark = cellResultForColour(e.couleurprec);
+        const CellResult mark = cellResultForColour(e.shownColour);
         m_grid.markCell(mark);
         GameEvent revealed{GameEventKind::CellRevealed};
-        revealed.row = e.ligne;
+        revealed.row = e.row;
         revealed.column = c;
         revealed.letter = char(QChar::fromLatin1(proposed).toUpper().toLatin1());
         revealed.mark = mark;
         revealed.refusal = m_grid.rows.empty() ? Refusal::None : m_grid.rows.back().refusal;
         tell(revealed);
-        const QRect cell = cellRect(e.gauche, c, e.ligne);
-        if (e.couleurprec == kYellow) {
+        const QRect cell = cellRect(e.gridLeft, c, e.row);
+        if (e.shownColour == kYellow) {
             m_board.setPenColor(kBlack);
             m_board.ellipse(cell);
         } else {
-            if (!e.solution)
+            if (!e.showingSolution)
                 m_board.setBrushColor(kWhite);
             m_board.rectangle(cell);
         }
     }
-    if (!e.solution)
+    if (!e.showingSolution)
         m_board.setBrushColor(kWhite);
     if (proposed != '\0')
-        m_board.drawText(revealLetterPosition(e.gauche, c, e.ligne), QByteArrayView(&proposed, 1));
+        m_board.drawText(revealLetterPosition(e.gridLeft, c, e.row), QByteArrayView(&proposed, 1));
     m_controls.refreshBoard();
 }
 

@@ -6,15 +6,15 @@
 
 namespace peldo {
 
-void Engine::chargemots(const QString& name, int length)
+void Engine::loadDictionary(const QString& name, int length)
 {
     const DictionaryLoad load =
-        loadDictionaryFile(findGameFiles().dataFolder + name, m_etat.mots[length], m_etat.compteur);
+        loadDictionaryFile(findGameFiles().dataFolder + name, m_state.wordTables[length], m_state.dictionaryWords);
     if (load == DictionaryLoad::Missing) {
         alert(false, QStringLiteral("Fichier introuvable"));
         return;
     }
-    m_controls.setText(ctl::Label1, QStringLiteral("Mots du dictionnaire : ") + QString::number(m_etat.compteur));
+    m_controls.setText(ctl::wordCountLabel, QStringLiteral("Mots du dictionnaire : ") + QString::number(m_state.dictionaryWords));
 }
 
 } // namespace peldo

@@ -20,7 +20,7 @@ namespace peldo {
 // replaces pure white only, never reaches into a letter that touches the edge of its box.
 inline constexpr int kLightLetter = 0xFEFEFE;
 
-// The board `Ecran`: a 1000 x 750 picture with one current brush, pen and font.
+// The board `boardPicture`: a 1000 x 750 picture with one current brush, pen and font.
 // Colours are 0x00BBGGRR values.
 //
 // For a large screen it also keeps a sharp picture, `factor` times the size, painted with the same geometry

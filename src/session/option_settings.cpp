@@ -38,20 +38,20 @@ std::optional<int> storedNumber(const SettingsStore& store, const char* name)
 const std::vector<OptionSetting>& optionSettings()
 {
     static const std::vector<OptionSetting> rows = {
-        choice("Joueurs", 1, {ctl::RadioButton1, ctl::RadioButton2, ctl::RadioButton3}),
+        choice("Joueurs", 1, {ctl::onePlayer, ctl::playersTakingTurns, ctl::playersSharingGrid}),
         choice("Longueur", 5,
-               {ctl::RadioButton8, ctl::RadioButton9, ctl::RadioButton10, ctl::RadioButton11, ctl::RadioButton12,
-                ctl::RadioButton13}),
-        choice("Partie", 1, {ctl::RadioButton4, ctl::RadioButton5}), // 1 "En points", 2 "Super Partie"
-        number("Points", ctl::SpinEdit2, 100, 2000),
-        number("Mots", ctl::SpinEdit1, 2, 30),
-        number("Minutes", ctl::SpinEdit4, 1, 30),
-        switchOf("DeuxLettres", ctl::CheckBox3),
-        switchOf("LimiteMot", ctl::CheckBox1),
-        number("Secondes", ctl::SpinEdit3, 4, 60),
-        choice("Vitesse", 1, {ctl::RadioButton6, ctl::RadioButton7}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
-        switchOf("AjoutMots", ctl::CheckBox2),
-        switchOf("MotsRares", ctl::CheckBox5),
+               {ctl::length5, ctl::length6, ctl::length7, ctl::length8, ctl::length9,
+                ctl::length10}),
+        choice("Partie", 1, {ctl::pointsGame, ctl::timedGame}), // 1 "En points", 2 "Super Partie"
+        number("Points", ctl::pointsField, 100, 2000),
+        number("Mots", ctl::wordsField, 2, 30),
+        number("Minutes", ctl::minutesField, 1, 30),
+        switchOf("DeuxLettres", ctl::secondLetterBox),
+        switchOf("LimiteMot", ctl::wordTimeLimitBox),
+        number("Secondes", ctl::secondsField, 4, 60),
+        choice("Vitesse", 1, {ctl::slowReveal, ctl::fastReveal}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
+        switchOf("AjoutMots", ctl::addWordsBox),
+        switchOf("MotsRares", ctl::rareWordsBox),
         switchOf("LettresClaires", ctl::lightLetters),
         switchOf("ClavierEcran", ctl::screenKeyboard),
         switchOf("AnnoncerTemps", ctl::announceTime),

@@ -61,7 +61,7 @@ void Session::loadPlayerLists()
     const PlayerFolders& folders = m_folders;
     m_playerFolder = folders.save;
     for (PlayerList& list : m_lists) {
-        const bool addedWords = list.control == ctl::ListBox2;
+        const bool addedWords = list.control == ctl::addedWordsList;
         list.kept = KeptList({listPath(list), addedWords ? layoutAddedWords() : QStringList(), addedWords});
         const QString readFrom = listToRead(folders, QLatin1String(list.fileName));
         QString problem;

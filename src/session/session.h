@@ -46,9 +46,9 @@ public:
 
     Session(Engine& engine, SessionWindow& window, SettingsStore& settings);
 
-    void FormActivate();  // the start-up sequence, at the window's first activation only
+    void startUp();  // the start-up sequence, at the window's first activation only
     void quitClicked(); // "Quitter"
-    void FormClose();     // every close of the window, once
+    void closeDown();     // every close of the window, once
 
     Stage stage() const { return m_stage; }
     // Whether start-up has read the settings: only then does the close write them.

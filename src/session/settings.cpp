@@ -49,20 +49,20 @@ bool readSwitch(const SettingsStore& store, const char* name, bool fallback)
 
 } // namespace
 
-void iniread(Controls& controls, const SettingsStore& store)
+void readSettings(Controls& controls, const SettingsStore& store)
 {
-    controls.setText(ctl::Edit1, readName(store, kSettingName1, kDefaultName1));
-    controls.setText(ctl::Edit2, readName(store, kSettingName2, kDefaultName2));
-    controls.setChecked(ctl::CheckBox4, readSwitch(store, kSettingSound, true));
+    controls.setText(ctl::nameField1, readName(store, kSettingName1, kDefaultName1));
+    controls.setText(ctl::nameField2, readName(store, kSettingName2, kDefaultName2));
+    controls.setChecked(ctl::soundBox, readSwitch(store, kSettingSound, true));
     readOptions(controls, store);
 }
 
-bool inisauve(const Controls& controls, SettingsStore& store)
+bool writeSettings(const Controls& controls, SettingsStore& store)
 {
-    store.setText(QLatin1String(kSettingName1), controls.text(ctl::Edit1));
-    store.setText(QLatin1String(kSettingName2), controls.text(ctl::Edit2));
+    store.setText(QLatin1String(kSettingName1), controls.text(ctl::nameField1));
+    store.setText(QLatin1String(kSettingName2), controls.text(ctl::nameField2));
     store.setText(QLatin1String(kSettingSound),
-                  controls.isChecked(ctl::CheckBox4) ? QStringLiteral("1") : QStringLiteral("0"));
+                  controls.isChecked(ctl::soundBox) ? QStringLiteral("1") : QStringLiteral("0"));
     writeOptions(controls, store);
     return store.flush();
 }

@@ -15,13 +15,13 @@ void Session::quitClicked()
     m_engine.platform().closeWindow();
 }
 
-void Session::FormClose()
+void Session::closeDown()
 {
     if (m_stage == Stage::Closed)
         return;
     Controls& controls = m_engine.controls();
     // The clocks would go on inside the message box below and could record a result after the save.
-    for (TimerCtl timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
+    for (TimerCtl timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
         controls.setEnabled(timer, false);
 
     QStringList problems;
@@ -34,12 +34,12 @@ void Session::FormClose()
     // What was waiting to be told is in the close's own message, or no longer matters.
     m_messages.clear();
     // Before start-up read them, the fields hold the layout's defaults, not the player's settings.
-    if (m_settingsRead && !inisauve(controls, m_settings))
+    if (m_settingsRead && !writeSettings(controls, m_settings))
         problems.append(QStringLiteral("Impossible d'enregistrer les réglages (noms des joueurs, effets sonores, options) "
                                        "dans \"%1\".")
                             .arg(m_settings.location()));
     m_stage = Stage::Closed;
-    m_engine.etat().imagefond.clear();
+    m_engine.state().background.clear();
     if (!problems.isEmpty())
         m_engine.platform().message(problems.join(QLatin1Char('\n')));
 }

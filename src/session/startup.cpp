@@ -31,24 +31,24 @@ bool canOpen(const QString& path)
 
 Session::Session(Engine& engine, SessionWindow& window, SettingsStore& settings)
     : m_engine(engine), m_window(window), m_settings(settings),
-      m_lists{{ctl::ListBox2, kAddedWordsFile}, {ctl::ListBox3, kResultsFile}}
+      m_lists{{ctl::addedWordsList, kAddedWordsFile}, {ctl::resultsList, kResultsFile}}
 {
     m_engine.setListKeeper(this);
     // The engine goes before the session (the window's member before its children): nothing to remove later.
     m_engine.addListener(&m_statistics);
 }
 
-void Session::FormActivate()
+void Session::startUp()
 {
     if (m_stage != Stage::Created)
         return;
     Controls& controls = m_engine.controls();
-    EtatJeu& etat = m_engine.etat();
+    GameState& state = m_engine.state();
 
     m_window.showMinimized();
-    iniread(controls, m_settings);
+    readSettings(controls, m_settings);
     // A hand-edited file may hold a Super Partie for two players: the option rules settle it at once.
-    m_engine.grise();
+    m_engine.updateOptionAvailability();
     m_settingsRead = true;
     m_window.setClientSize(kClientWidth, kClientHeight);
     m_window.setBoardGeometry(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
@@ -60,15 +60,15 @@ void Session::FormActivate()
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
         const QString name = QLatin1Char(dictionaryFileLetter(length)) + QStringLiteral(".frd");
         if (canOpen(folder + name))
-            m_engine.chargemots(name, length);
+            m_engine.loadDictionary(name, length);
         else
             missing.append(name);
-        etat.nbmots[std::size_t(length)] = etat.compteur;
+        state.wordCounts[std::size_t(length)] = state.dictionaryWords;
     }
     // Without the accent table, solutions read in plain capitals: nothing a game needs is lost.
     m_engine.accents().load(folder + QLatin1String(kAccentFile));
-    etat.nbtapees = 0;
-    controls.setVisible(ctl::qvlPanel1, false);
+    state.typedCount = 0;
+    controls.setVisible(ctl::messagePanel, false);
 
     if (!missing.isEmpty()) {
         // Also on the standard error, with the names, for whoever started the game from a terminal or a script.
@@ -87,7 +87,7 @@ void Session::FormActivate()
     loadPlayerLists();
     m_window.showMaximized();
     openStatistics();
-    m_engine.joueson(kCueIntro, false);
+    m_engine.playCue(kCueIntro, false);
 }
 
 // Decoded here, with the decoder's limits: a picture that cannot be decoded counts as missing, and the board
@@ -100,7 +100,7 @@ bool Session::readBackground(const QString& path)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    Background& background = m_engine.etat().imagefond;
+    Background& background = m_engine.state().background;
     background.setData(std::move(bytes));
     if (!background.picture().isNull())
         return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/statistics.h"
 
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "session/share_text.h"
 #include "words/list_file.h"
 

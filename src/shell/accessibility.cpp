@@ -101,8 +101,8 @@ struct PanelRole {
 };
 
 constexpr PanelRole kPanelRoles[] = {
-    {"Panel1", QAccessible::Dialog}, {"Panel2", QAccessible::Dialog},       {"Panel3", QAccessible::Dialog},
-    {"Panel4", QAccessible::Dialog}, {"qvlPanel1", QAccessible::AlertMessage},
+    {"optionsPanel", QAccessible::Dialog}, {"dictionaryPanel", QAccessible::Dialog},       {"resultsPanel", QAccessible::Dialog},
+    {"helpPanel", QAccessible::Dialog}, {"messagePanel", QAccessible::AlertMessage},
 };
 
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
@@ -123,7 +123,7 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
     // The full-screen view around the game, and the game's window itself (its name comes from the widget).
     if (auto* view = dynamic_cast<FullScreenView*>(object))
         return new QAccessibleWidget(view, QAccessible::Window);
-    if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String("Form1"))
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->objectName() == QLatin1String("mainWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

@@ -18,7 +18,7 @@ constexpr int kPanelDelayMs = 1200;
 
 } // namespace
 
-DailyHost::DailyHost(TForm1& form, Session& session, QObject* parent)
+DailyHost::DailyHost(MainWindow& form, Session& session, QObject* parent)
     : QObject(parent), m_form(form), m_session(session), m_panel(form, this),
       m_today([] { return QDate::currentDate(); })
 {

@@ -17,13 +17,13 @@
 namespace peldo {
 
 class Session;
-class TForm1;
+class MainWindow;
 
 // "Mot du jour" (its button and F3) and the statistics panel (F4, "Statistiques" in the results panel, Ctrl+C
 // while it shows), between the window and the player's statistics.
 class DailyHost : public QObject, private GameListener {
 public:
-    DailyHost(TForm1& form, Session& session, QObject* parent = nullptr);
+    DailyHost(MainWindow& form, Session& session, QObject* parent = nullptr);
 
     // Today's word: a new grid, or today's result once it was played.
     void dailyClicked();
@@ -45,7 +45,7 @@ private:
     // The calendar and the accent table, read at their first use: they do not change while the game runs.
     void readCalendar();
 
-    TForm1& m_form;
+    MainWindow& m_form;
     Session& m_session;
     StatisticsPanel m_panel;
     QTimer m_showAfterGrid;

@@ -86,7 +86,7 @@ QWidget* createShadowLabel(const Row& row, QWidget* parent)
 
 QWidget* createFrame(bool textured, QWidget* parent)
 {
-    QFrame* frame = textured ? new TqvlPanel(parent) : new QFrame(parent);
+    QFrame* frame = textured ? new MessagePanel(parent) : new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
     frame->setAutoFillBackground(true);
@@ -123,7 +123,7 @@ QWidget* create(const Row& row, QWidget* parent)
     case Kind::GroupBox: return new QGroupBox(caption, parent);
     case Kind::List: return new ListBox(nullptr, layout::kListItemHeight, parent);
     case Kind::SortedList:
-        return new ListBox(qstrcmp(row.name, "ListBox3") == 0 ? &kResultsOrder : &kGameOrder,
+        return new ListBox(qstrcmp(row.name, "resultsList") == 0 ? &kResultsOrder : &kGameOrder,
                            layout::kListItemHeight, parent);
     case Kind::Chart: return new TriesChart(parent);
     case Kind::RichText: {

@@ -101,7 +101,7 @@ void FormControls::setValueOf(Ctl c, int value) { as<SpinField>(c)->setValue(val
 
 bool FormControls::enabledOf(Ctl c) const
 {
-    if (c == Ctl::Timer1)
+    if (c == Ctl::revealTimer)
         return m_revealWanted;
     if (kindOf(c) == ControlKind::Timer) {
         auto* clock = static_cast<QTimer*>(object(c));
@@ -112,7 +112,7 @@ bool FormControls::enabledOf(Ctl c) const
 
 void FormControls::setEnabledOf(Ctl c, bool enabled)
 {
-    if (c == Ctl::Timer1) {
+    if (c == Ctl::revealTimer) {
         m_revealWanted = enabled;
         updateRevealTimer(QGuiApplication::applicationState());
     } else if (kindOf(c) == ControlKind::Timer) {
@@ -189,7 +189,7 @@ void FormControls::applicationStateChanged(Qt::ApplicationState state) { updateR
 
 void FormControls::updateRevealTimer(Qt::ApplicationState state)
 {
-    QTimer* reveal = timer(ctl::Timer1);
+    QTimer* reveal = timer(ctl::revealTimer);
     const bool run = m_revealWanted && state == Qt::ApplicationActive;
     if (run && !reveal->isActive())
         reveal->start();
@@ -202,7 +202,7 @@ void FormControls::holdClocks(bool hold)
     if (hold == m_clocksHeld)
         return;
     m_clocksHeld = hold;
-    for (TimerCtl c : {ctl::horloge, ctl::Timer2}) {
+    for (TimerCtl c : {ctl::gameClockTimer, ctl::wordClockTimer}) {
         QTimer* clock = timer(c);
         if (hold && clock->isActive()) {
             m_heldClocks.insert(clock, std::clamp(clock->remainingTime(), 0, clock->interval()));

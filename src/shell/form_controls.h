@@ -36,7 +36,7 @@ public:
     QWidget* widget(WidgetCtl c) const;
     QTimer* timer(TimerCtl c) const;
 
-    // The reveal tick (Timer1) runs when the game wants it and the application is active.
+    // The reveal tick (revealTimer) runs when the game wants it and the application is active.
     void applicationStateChanged(Qt::ApplicationState state);
     // The two one-second clocks stop where they are, and go on with the rest of their second.
     void holdClocks(bool hold);
@@ -75,7 +75,7 @@ private:
     std::array<QObject*, kCtlCount> m_objects{};
     std::array<QWidget*, kCtlCount> m_widgets{}; // null for timers
     Hooks m_hooks;
-    bool m_revealWanted = false; // Timer1 as the game sees it
+    bool m_revealWanted = false; // revealTimer as the game sees it
     bool m_clocksHeld = false;
     QHash<QTimer*, int> m_heldClocks; // clocks held, with the milliseconds left of their second
 };

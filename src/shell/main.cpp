@@ -35,10 +35,10 @@ int main(int argc, char* argv[])
 
     // The default output of the desktop; without one the game runs silently and never waits for a cue.
     peldo::OpenAlSoundDevice sound;
-    auto form = std::make_unique<peldo::TForm1>(sound);
+    auto form = std::make_unique<peldo::MainWindow>(sound);
     // Start-up at the first activation, "Quitter" and the close, with the player's settings file.
     peldo::SessionHost& host = peldo::attachSession(*form);
-    peldo::TForm1& window = *form;
+    peldo::MainWindow& window = *form;
     peldo::FullScreenView view(std::move(form));
     // A framed window's title bar: the game's name alone (the form's caption would read "QUILVANE — QUILVANE
     // PELDO", as the desktop adds the application's name to any other title).

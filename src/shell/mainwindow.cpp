@@ -45,15 +45,15 @@ struct ClickRow {
 
 // Who serves a click. "Quitter" and the window's own events go to the start-up hooks instead.
 constexpr ClickRow kClicks[] = {
-    {"button1", &Engine::startOrStopClicked},    {"GradBtn1", &Engine::gameOptionsClicked},
-    {"GradBtn9", &Engine::showScoresClicked},  {"GradBtn13", &Engine::helpClicked},
-    {"GradBtn7", &Engine::dictionaryClicked},  {"GradBtn4", &Engine::optionsOkClicked},
-    {"GradBtn12", &Engine::helpOkClicked}, {"GradBtn8", &Engine::scoresOkClicked},
-    {"GradBtn10", &Engine::deleteResultClicked}, {"GradBtn5", &Engine::dictionaryOkClicked},
-    {"GradBtn6", &Engine::deleteAddedWordClicked},  {"GradBtn3", &Engine::messageOkClicked},
+    {"startButton", &Engine::startOrStopClicked},    {"optionsButton", &Engine::gameOptionsClicked},
+    {"scoresButton", &Engine::showScoresClicked},  {"helpButton", &Engine::helpClicked},
+    {"dictionaryButton", &Engine::dictionaryClicked},  {"optionsOkButton", &Engine::optionsOkClicked},
+    {"helpOkButton", &Engine::helpOkClicked}, {"resultsOkButton", &Engine::scoresOkClicked},
+    {"deleteResultButton", &Engine::deleteResultClicked}, {"dictionaryOkButton", &Engine::dictionaryOkClicked},
+    {"deleteWordButton", &Engine::deleteAddedWordClicked},  {"messageOkButton", &Engine::messageOkClicked},
     // The handlers of the game type and of the per-word option only apply the option rules.
-    {"RadioButton4", &Engine::grise},      {"RadioButton5", &Engine::grise},
-    {"CheckBox1", &Engine::grise},
+    {"pointsGame", &Engine::updateOptionAvailability},      {"timedGame", &Engine::updateOptionAvailability},
+    {"wordTimeLimitBox", &Engine::updateOptionAvailability},
 };
 
 struct TimerHandler {
@@ -62,7 +62,7 @@ struct TimerHandler {
 };
 
 constexpr TimerHandler kTimerHandlers[] = {
-    {"Timer1", &Engine::Timer1Timer}, {"horloge", &Engine::horlogeTimer}, {"Timer2", &Engine::Timer2Timer}};
+    {"revealTimer", &Engine::revealTick}, {"gameClockTimer", &Engine::gameClockTick}, {"wordClockTimer", &Engine::wordClockTick}};
 
 struct PictureRow {
     const char* control;
@@ -71,9 +71,9 @@ struct PictureRow {
 };
 
 constexpr PictureRow kPictures[] = {
-    {"Ecran", ":/pictures/start.jpg"},
-    {"RxGIFAnimator1", ":/pictures/title.gif"},
-    {"qvlPanel1", ":/pictures/texture.bmp"},
+    {"boardPicture", ":/pictures/start.jpg"},
+    {"titleAnimation", ":/pictures/title.gif"},
+    {"messagePanel", ":/pictures/texture.bmp"},
     {"statsPanel", ":/pictures/texture.bmp", true},
 };
 
@@ -103,12 +103,12 @@ QImage readBmp(const QString& resource)
 
 } // namespace
 
-TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
+MainWindow::MainWindow(SoundDevice& sound, Platform* platform, QWidget* parent)
     : QWidget(parent), m_ownPlatform(platform ? nullptr : std::make_unique<QtPlatform>(*this)),
       m_platform(platform ? platform : m_ownPlatform.get()), m_cues(sound), m_engine(m_controls, *m_platform, m_cues)
 {
     registerPictures();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("QUILVANE"));
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
@@ -121,11 +121,11 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     installGameAccessibility();
     setAccessibleName(QString::fromLatin1(kGameName));
     m_byName = buildLayout(*this);
-    m_ecran = static_cast<PictureBox*>(control(QStringLiteral("Ecran")));
-    m_ecran->setDescriber([this] { return m_engine.boardReading(); });
-    static_cast<ShadowLabel*>(control(QStringLiteral("RxLabel4")))->setText(versionCaption());
-    static_cast<QPlainTextEdit*>(control(QStringLiteral("RichEdit1")))->setPlainText(helpText());
-    static_cast<ListBox*>(control(QStringLiteral("ListBox2")))->setEntries(layoutAddedWords());
+    m_boardPicture = static_cast<PictureBox*>(control(QStringLiteral("boardPicture")));
+    m_boardPicture->setDescriber([this] { return m_engine.boardReading(); });
+    static_cast<ShadowLabel*>(control(QStringLiteral("versionLabel")))->setText(versionCaption());
+    static_cast<QPlainTextEdit*>(control(QStringLiteral("helpTextView")))->setPlainText(helpText());
+    static_cast<ListBox*>(control(QStringLiteral("addedWordsList")))->setEntries(layoutAddedWords());
     loadPictures();
     createTimers();
     mapControls();
@@ -140,17 +140,17 @@ TForm1::TForm1(SoundDevice& sound, Platform* platform, QWidget* parent)
     createSpeech();
     m_announcedReading = m_engine.boardReading();
     m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::applicationStateChanged);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::applicationStateChanged);
     // Enter opens the options at once.
-    control(QStringLiteral("GradBtn1"))->setFocus();
+    control(QStringLiteral("optionsButton"))->setFocus();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     m_engine.removeListener(&m_news);
 }
 
-void TForm1::loadPictures()
+void MainWindow::loadPictures()
 {
     for (const PictureRow& row : kPictures) {
         const QString resource = QString::fromLatin1(row.resource);
@@ -159,7 +159,7 @@ void TForm1::loadPictures()
             picture->setPicture(readJpeg(resource));
         else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
             animation->play(resource);
-        else if (auto* panel = dynamic_cast<TqvlPanel*>(target); panel && row.framed)
+        else if (auto* panel = dynamic_cast<MessagePanel*>(target); panel && row.framed)
             panel->setTextureSource([resource, face = panel->size() - QSize(2, 2)] {
                 return framedTexture(readBmp(resource), face, kTextureBorder);
             });
@@ -168,7 +168,7 @@ void TForm1::loadPictures()
     }
 }
 
-void TForm1::createTimers()
+void MainWindow::createTimers()
 {
     for (const layout::TimerRow& row : layout::timers()) {
         auto* timer = new QTimer(this);
@@ -178,43 +178,43 @@ void TForm1::createTimers()
         for (const TimerHandler& entry : kTimerHandlers)
             if (std::strcmp(entry.timer, row.name) == 0)
                 handler = entry.handler;
-        Q_ASSERT_X(handler, "TForm1", row.name);
+        Q_ASSERT_X(handler, "MainWindow", row.name);
         connect(timer, &QTimer::timeout, this, [this, handler] { (m_engine.*handler)(); });
         // A clock resumed from a pause ran out the rest of its second: whole seconds follow.
-        if (std::strcmp(row.name, "Timer1") != 0)
+        if (std::strcmp(row.name, "revealTimer") != 0)
             connect(timer, &QTimer::timeout, this, [timer, interval = row.interval] {
                 if (timer->isActive() && timer->interval() != interval)
                     timer->setInterval(interval);
             });
     }
     // The reveal is the one tick a player sees the rhythm of.
-    findChild<QTimer*>(QStringLiteral("Timer1"))->setTimerType(Qt::PreciseTimer);
+    findChild<QTimer*>(QStringLiteral("revealTimer"))->setTimerType(Qt::PreciseTimer);
 }
 
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
     for (const ClickRow& row : kClicks) {
         auto* button = qobject_cast<QAbstractButton*>(control(QString::fromLatin1(row.control)));
         connect(button, &QAbstractButton::clicked, this, [this, handler = row.handler] { (m_engine.*handler)(); });
     }
-    connect(qobject_cast<QAbstractButton*>(control(QStringLiteral("GradBtn2"))), &QAbstractButton::clicked, this,
+    connect(qobject_cast<QAbstractButton*>(control(QStringLiteral("quitButton"))), &QAbstractButton::clicked, this,
             [this] {
                 if (m_onQuit)
                     m_onQuit();
             });
     // The title's hint promises the help: a click on it does what "Aide" does.
-    dynamic_cast<AnimatedPicture*>(control(QStringLiteral("RxGIFAnimator1")))
+    dynamic_cast<AnimatedPicture*>(control(QStringLiteral("titleAnimation")))
         ->setClickHandler([this] { m_engine.helpClicked(); });
 }
 
-void TForm1::applicationStateChanged(Qt::ApplicationState state)
+void MainWindow::applicationStateChanged(Qt::ApplicationState state)
 {
     m_controls.applicationStateChanged(state);
     updateBackgroundPause(state);
     checkFirstActivation(state);
 }
 
-void TForm1::checkFirstActivation(Qt::ApplicationState state)
+void MainWindow::checkFirstActivation(Qt::ApplicationState state)
 {
     if (m_activated || !QWidget::isVisible() || state != Qt::ApplicationActive)
         return;
@@ -225,13 +225,13 @@ void TForm1::checkFirstActivation(Qt::ApplicationState state)
     });
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     checkFirstActivation(QGuiApplication::applicationState());
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_onClose)
         m_onClose();

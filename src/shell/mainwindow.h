@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TForm1, the main window. The file keeps the name "mainwindow" that every Qt reader looks for first.
+// MainWindow, the main window. The file keeps the name "mainwindow" that every Qt reader looks for first.
 #pragma once
 
 #include "engine/engine.h"
@@ -29,11 +29,11 @@ class DialogFocus;
 // The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
 // buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's
 // routines (`Engine`) and the controls they read and write (`FormControls`); its three timers drive them.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
 public:
     // `platform` replaces the desktop's services (tests); by default the window uses its own.
-    explicit TForm1(SoundDevice& sound, Platform* platform = nullptr, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(SoundDevice& sound, Platform* platform = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Engine& engine() { return m_engine; }
     Platform& platform() { return *m_platform; }
@@ -83,7 +83,7 @@ protected:
     struct ShortcutInfo {
         int key;
         Qt::KeyboardModifiers modifiers;
-        bool (TForm1::*action)();
+        bool (MainWindow::*action)();
     };
     static const std::vector<ShortcutInfo>& shortcuts();
 
@@ -133,7 +133,7 @@ private:
     FormControls m_controls; // found once the layout is built
     Engine m_engine;
     QHash<QString, QWidget*> m_byName;
-    PictureBox* m_ecran = nullptr;
+    PictureBox* m_boardPicture = nullptr;
     QString m_announcedReading; // the board's reading when screen readers were last told
     KeyPreview* m_keyPreview = nullptr;
     std::unique_ptr<ScreenKeyboard> m_screenKeyboard; // hears the engine, so it goes before it

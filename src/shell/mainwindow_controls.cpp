@@ -9,7 +9,7 @@
 
 namespace peldo {
 
-void TForm1::mapControls()
+void MainWindow::mapControls()
 {
     m_controls.map(*this);
     m_controls.setHooks({[this] { refreshBoard(); }, [this] { boardChanged(); },
@@ -17,29 +17,29 @@ void TForm1::mapControls()
                          [this](QWidget* widget) { m_dialogs->focusAfterPanels(widget); }});
 }
 
-void TForm1::refreshBoard()
+void MainWindow::refreshBoard()
 {
     // From the first clear on, the board shows the game's picture instead of the start picture.
-    m_ecran->showLive(m_engine.board().image(), &m_engine.board().sharpImage());
+    m_boardPicture->showLive(m_engine.board().image(), &m_engine.board().sharpImage());
 }
 
-void TForm1::showBoardAtScale(double scale, double devicePixelRatio)
+void MainWindow::showBoardAtScale(double scale, double devicePixelRatio)
 {
     Board& board = m_engine.board();
     const int factor = boardFactor(scale, devicePixelRatio);
     if (factor == board.sharpFactor())
         return;
     board.setSharpFactor(factor);
-    m_ecran->update();
+    m_boardPicture->update();
 }
 
-void TForm1::boardChanged()
+void MainWindow::boardChanged()
 {
     const QString reading = m_engine.boardReading();
     if (reading == m_announcedReading)
         return;
     m_announcedReading = reading;
-    announceDescriptionChange(m_ecran);
+    announceDescriptionChange(m_boardPicture);
 }
 
 } // namespace peldo

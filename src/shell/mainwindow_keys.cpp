@@ -22,13 +22,13 @@ struct PanelOk {
 
 // The panels from the top of the stack down, each with the button that closes it.
 constexpr PanelOk kPanelOks[] = {
-    {"statsPanel", "statsOk"}, {"qvlPanel1", "GradBtn3"}, {"Panel2", "GradBtn5"}, {"Panel3", "GradBtn8"},
-    {"Panel4", "GradBtn12"},   {"Panel1", "GradBtn4"},
+    {"statsPanel", "statsOk"}, {"messagePanel", "messageOkButton"}, {"dictionaryPanel", "dictionaryOkButton"}, {"resultsPanel", "resultsOkButton"},
+    {"helpPanel", "helpOkButton"},   {"optionsPanel", "optionsOkButton"},
 };
 
 // The pop-up panels, which cover the grid: what is typed while one is open is not for the grid. The message
 // panel leaves the entry row in sight, and a game started over it is played as usual.
-constexpr const char* kCoveringPanels[] = {"Panel1", "Panel2", "Panel3", "Panel4", "statsPanel"};
+constexpr const char* kCoveringPanels[] = {"optionsPanel", "dictionaryPanel", "resultsPanel", "helpPanel", "statsPanel"};
 
 bool pressesButtons(int key)
 {
@@ -37,25 +37,25 @@ bool pressesButtons(int key)
 
 } // namespace
 
-const std::vector<TForm1::ShortcutInfo>& TForm1::shortcuts()
+const std::vector<MainWindow::ShortcutInfo>& MainWindow::shortcuts()
 {
     static const std::vector<ShortcutInfo> rows = {
-        {Qt::Key_F1, Qt::NoModifier, &TForm1::toggleHelp},
-        {Qt::Key_F2, Qt::NoModifier, &TForm1::startGame},
-        {Qt::Key_N, Qt::ControlModifier, &TForm1::startGame},
-        {Qt::Key_F3, Qt::NoModifier, &TForm1::startDaily},
-        {Qt::Key_F4, Qt::NoModifier, &TForm1::toggleStatistics},
-        {Qt::Key_C, Qt::ControlModifier, &TForm1::copyResult},
-        {Qt::Key_Q, Qt::ControlModifier, &TForm1::askToQuit},
-        {Qt::Key_F5, Qt::NoModifier, &TForm1::readBoardAloud},
-        {Qt::Key_F6, Qt::NoModifier, &TForm1::sayTimeLeft},
-        {Qt::Key_F11, Qt::NoModifier, &TForm1::toggleFullScreen},
-        {Qt::Key_Escape, Qt::NoModifier, &TForm1::closeTopPanel},
+        {Qt::Key_F1, Qt::NoModifier, &MainWindow::toggleHelp},
+        {Qt::Key_F2, Qt::NoModifier, &MainWindow::startGame},
+        {Qt::Key_N, Qt::ControlModifier, &MainWindow::startGame},
+        {Qt::Key_F3, Qt::NoModifier, &MainWindow::startDaily},
+        {Qt::Key_F4, Qt::NoModifier, &MainWindow::toggleStatistics},
+        {Qt::Key_C, Qt::ControlModifier, &MainWindow::copyResult},
+        {Qt::Key_Q, Qt::ControlModifier, &MainWindow::askToQuit},
+        {Qt::Key_F5, Qt::NoModifier, &MainWindow::readBoardAloud},
+        {Qt::Key_F6, Qt::NoModifier, &MainWindow::sayTimeLeft},
+        {Qt::Key_F11, Qt::NoModifier, &MainWindow::toggleFullScreen},
+        {Qt::Key_Escape, Qt::NoModifier, &MainWindow::closeTopPanel},
     };
     return rows;
 }
 
-bool TForm1::keyPressed(QKeyEvent& event)
+bool MainWindow::keyPressed(QKeyEvent& event)
 {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -83,11 +83,11 @@ bool TForm1::keyPressed(QKeyEvent& event)
         return true;
     if (!coveringPanelOpen())
         for (const int code : virtualKeys(key, event.text()))
-            m_engine.FormKeyDown(code);
+            m_engine.keyPressed(code);
     return false;
 }
 
-bool TForm1::coveringPanelOpen() const
+bool MainWindow::coveringPanelOpen() const
 {
     for (const char* panel : kCoveringPanels)
         if (control(QString::fromLatin1(panel))->isVisible())
@@ -96,7 +96,7 @@ bool TForm1::coveringPanelOpen() const
 }
 
 // The arrow keys choose in a radio group, in its order, round at both ends, as a click would.
-bool TForm1::moveInRadioGroup(int key)
+bool MainWindow::moveInRadioGroup(int key)
 {
     const bool next = key == Qt::Key_Down || key == Qt::Key_Right;
     if (!next && key != Qt::Key_Up && key != Qt::Key_Left)
@@ -128,22 +128,22 @@ bool TForm1::moveInRadioGroup(int key)
 // Space and Return press the focused button, except during a game when the player has not moved the focus
 // there: a Return typed out of habit after a word must not press a button the game put the focus on.
 // "Stopper" asks first. Gives whether the key is used up.
-bool TForm1::pressFocusedButton()
+bool MainWindow::pressFocusedButton()
 {
     QWidget* focused = QWidget::focusWidget();
     if (!m_engine.gameRunning() || m_dialogs->top())
         return false;
     if (!focused || focused != m_playerFocus)
         return true;
-    if (focused != control(QStringLiteral("button1")))
+    if (focused != control(QStringLiteral("startButton")))
         return false;
     // The game may end while the question is open: "Oui" then stops nothing, and starts nothing either.
     if (m_platform->confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?")) && m_engine.gameRunning())
-        clickButton("button1");
+        clickButton("startButton");
     return true;
 }
 
-bool TForm1::clickButton(const char* name)
+bool MainWindow::clickButton(const char* name)
 {
     auto* button = qobject_cast<QAbstractButton*>(control(QString::fromLatin1(name)));
     if (!button || !button->isEnabled())
@@ -152,24 +152,24 @@ bool TForm1::clickButton(const char* name)
     return true;
 }
 
-bool TForm1::toggleHelp() { return clickButton("GradBtn13"); }
+bool MainWindow::toggleHelp() { return clickButton("helpButton"); }
 
-bool TForm1::startGame()
+bool MainWindow::startGame()
 {
     // Only "Commencer": a running game is stopped with the button itself.
-    return !m_engine.gameRunning() && clickButton("button1");
+    return !m_engine.gameRunning() && clickButton("startButton");
 }
 
 // "Mot du jour" when no game runs; its button is greyed during a game.
-bool TForm1::startDaily() { return clickButton("dailyButton"); }
+bool MainWindow::startDaily() { return clickButton("dailyButton"); }
 
-bool TForm1::toggleStatistics() { return m_onStatistics && m_onStatistics(); }
+bool MainWindow::toggleStatistics() { return m_onStatistics && m_onStatistics(); }
 
-bool TForm1::copyResult() { return m_onCopyResult && m_onCopyResult(); }
+bool MainWindow::copyResult() { return m_onCopyResult && m_onCopyResult(); }
 
-bool TForm1::askToQuit() { return clickButton("GradBtn2"); }
+bool MainWindow::askToQuit() { return clickButton("quitButton"); }
 
-bool TForm1::toggleFullScreen()
+bool MainWindow::toggleFullScreen()
 {
     // The window is shown anew; the focus stays where it was.
     const QPointer<QWidget> focused = QWidget::focusWidget();
@@ -180,7 +180,7 @@ bool TForm1::toggleFullScreen()
     return true;
 }
 
-bool TForm1::closeTopPanel()
+bool MainWindow::closeTopPanel()
 {
     // The panel that keeps the keyboard first.
     if (QWidget* top = m_dialogs->top())

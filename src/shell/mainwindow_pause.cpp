@@ -12,7 +12,7 @@
 
 namespace peldo {
 
-void TForm1::createPauseCover()
+void MainWindow::createPauseCover()
 {
     auto* cover = new QLabel(QStringLiteral("Pause"), this);
     cover->setObjectName(QStringLiteral("PauseCover"));
@@ -23,15 +23,15 @@ void TForm1::createPauseCover()
     palette.setColor(QPalette::Window, toQColor(kNavy));
     palette.setColor(QPalette::WindowText, toQColor(kYellow));
     cover->setPalette(palette);
-    QWidget* board = control(QStringLiteral("Ecran"));
+    QWidget* board = control(QStringLiteral("boardPicture"));
     cover->setGeometry(board->geometry());
     // Over the board only: the bars, scores and buttons stay in sight.
-    cover->stackUnder(control(QStringLiteral("Label1")));
+    cover->stackUnder(control(QStringLiteral("wordCountLabel")));
     cover->hide();
     m_pauseCover = cover;
 }
 
-void TForm1::updateBackgroundPause(Qt::ApplicationState state)
+void MainWindow::updateBackgroundPause(Qt::ApplicationState state)
 {
     const bool pause = state != Qt::ApplicationActive && m_engine.gameRunning();
     if (pause == m_controls.clocksHeld())

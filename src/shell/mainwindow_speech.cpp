@@ -44,9 +44,9 @@ private:
 
 } // namespace
 
-void TForm1::createSpeech()
+void MainWindow::createSpeech()
 {
-    m_newsPoint = std::make_unique<NewsPoint>(*m_ecran);
+    m_newsPoint = std::make_unique<NewsPoint>(*m_boardPicture);
     m_news.setNewsHandler([this] { newsArrived(); });
     m_news.setNewsTold([this] { return listening(); });
     // The clocks' thresholds are said to a screen reader, or to a player who asked for them.
@@ -54,7 +54,7 @@ void TForm1::createSpeech()
     m_engine.addListener(&m_news);
 
     std::vector<QWidget*> panels;
-    for (PanelCtl panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4, ctl::qvlPanel1})
+    for (PanelCtl panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel, ctl::messagePanel})
         panels.push_back(m_controls.widget(panel));
     m_dialogs = new DialogFocus(*this, panels);
     m_dialogs->setOpenHandler([this](QWidget* panel) { panelOpening(panel); });
@@ -65,18 +65,18 @@ void TForm1::createSpeech()
     });
 }
 
-bool TForm1::windowActive() const
+bool MainWindow::windowActive() const
 {
-    const QWidget* window = hostWindow(const_cast<TForm1*>(this));
+    const QWidget* window = hostWindow(const_cast<MainWindow*>(this));
     return window && window->isActiveWindow();
 }
 
-bool TForm1::listening() const
+bool MainWindow::listening() const
 {
     return m_listening ? m_listening() : QAccessible::isActive();
 }
 
-void TForm1::newsArrived()
+void MainWindow::newsArrived()
 {
     // Everything one move of the game leads to (a row, the grid it ends, the scores, the next grid) is
     // said at once, when the game has done acting: a new focus cuts short what the screen reader says.
@@ -86,7 +86,7 @@ void TForm1::newsArrived()
     QTimer::singleShot(0, this, [this] { sayNews(); });
 }
 
-void TForm1::sayNews()
+void MainWindow::sayNews()
 {
     m_newsDue = false;
     if (!m_news.hasNews())
@@ -103,7 +103,7 @@ void TForm1::sayNews()
     m_newsPoint->say(m_news.take());
 }
 
-void TForm1::windowBack()
+void MainWindow::windowBack()
 {
     if (!listening())
         return;
@@ -122,29 +122,29 @@ void TForm1::windowBack()
     });
 }
 
-void TForm1::panelOpening(QWidget* panel)
+void MainWindow::panelOpening(QWidget* panel)
 {
     // The message panel says the news that led to it first: the last row, the grid found, the scores.
-    if (panel == m_controls.widget(ctl::qvlPanel1))
+    if (panel == m_controls.widget(ctl::messagePanel))
         panel->setProperty(kSpokenLead, listening() ? m_news.take() : QString());
 }
 
-bool TForm1::returnFocusFromPanels(QWidget* where)
+bool MainWindow::returnFocusFromPanels(QWidget* where)
 {
-    if (!m_engine.gameRunning() || !listening() || (where && where != m_ecran && !m_newsPoint->holds(where)))
+    if (!m_engine.gameRunning() || !listening() || (where && where != m_boardPicture && !m_newsPoint->holds(where)))
         return false;
     // Back to the board: the news that waited, or else the board itself.
     m_newsPoint->say(m_news.hasNews() ? m_news.take() : boardAloud());
     return true;
 }
 
-QString TForm1::boardAloud() const
+QString MainWindow::boardAloud() const
 {
     const QString scores = m_news.scores();
     return m_engine.boardReading() + (scores.isEmpty() ? QString() : QLatin1Char(' ') + scores + QLatin1Char('.'));
 }
 
-bool TForm1::readBoardAloud()
+bool MainWindow::readBoardAloud()
 {
     if (!listening() || m_dialogs->top())
         return false;
@@ -152,15 +152,15 @@ bool TForm1::readBoardAloud()
     return true;
 }
 
-bool TForm1::sayTimeLeft()
+bool MainWindow::sayTimeLeft()
 {
     const GameOptions o = m_engine.options();
     const bool ownVoice = !listening() && o.announceTime;
     if ((!listening() && !ownVoice) || m_dialogs->top())
         return false;
-    const EtatJeu& e = m_engine.etat();
-    const QString text = timeLeftNews(m_engine.gameRunning(), o.timed() ? std::max(0, e.tempspartie) : -1,
-                                      o.wordTimeLimit ? std::max(0, e.tempsmot) : -1);
+    const GameState& e = m_engine.state();
+    const QString text = timeLeftNews(m_engine.gameRunning(), o.timed() ? std::max(0, e.gameSecondsLeft) : -1,
+                                      o.wordTimeLimit ? std::max(0, e.wordSecondsLeft) : -1);
     if (ownVoice)
         speakInOwnVoice(text);
     else
@@ -168,7 +168,7 @@ bool TForm1::sayTimeLeft()
     return true;
 }
 
-void TForm1::speakInOwnVoice(const QString& text)
+void MainWindow::speakInOwnVoice(const QString& text)
 {
     if (m_voice)
         m_voice(text);

@@ -28,7 +28,7 @@ ScreenKeyboard::ScreenKeyboard(Engine& engine, LetterKeyboard& keys, QAbstractBu
 {
     m_keys.setClickHandler([&engine, takesKeys = std::move(takesKeys)](char key) {
         if (!takesKeys || takesKeys())
-            engine.FormKeyDown(key == LetterKeyboard::kErase ? kKeyBackspace : int(key));
+            engine.keyPressed(key == LetterKeyboard::kErase ? kKeyBackspace : int(key));
     });
     m_keys.setVisible(option.isChecked());
     QObject::connect(&option, &QAbstractButton::toggled, &m_keys, &QWidget::setVisible);

@@ -11,12 +11,12 @@
 
 namespace peldo {
 
-SessionHost::SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings)
+SessionHost::SessionHost(MainWindow& form, std::unique_ptr<SettingsStore> settings)
     : QObject(&form), m_form(form), m_settings(std::move(settings)),
       m_session(form.engine(), *this, *m_settings),
       m_placement(readWindowPlacement(*m_settings, screenGeometries()))
 {
-    form.setFirstActivationHandler([this] { m_session.FormActivate(); });
+    form.setFirstActivationHandler([this] { m_session.startUp(); });
     form.setQuitHandler([this] { m_session.quitClicked(); });
     form.setCloseHandler([this] { close(); });
     // The word of the day and the statistics panel.
@@ -30,7 +30,7 @@ void SessionHost::close()
 {
     if (m_session.stage() != Session::Stage::Closed && m_session.settingsRead())
         writeWindowPlacement(*m_settings, currentPlacement(*hostWindow(&m_form), m_placement));
-    m_session.FormClose();
+    m_session.closeDown();
 }
 
 // The window stays on screen while the files load: the load is short, a full-screen window that
@@ -55,11 +55,11 @@ void SessionHost::setClientSize(int width, int height)
 
 void SessionHost::setBoardGeometry(int left, int top, int width, int height)
 {
-    if (QWidget* board = m_form.control(QStringLiteral("Ecran")))
+    if (QWidget* board = m_form.control(QStringLiteral("boardPicture")))
         board->setGeometry(left, top, width, height);
 }
 
-SessionHost& attachSession(TForm1& form, std::unique_ptr<SettingsStore> settings)
+SessionHost& attachSession(MainWindow& form, std::unique_ptr<SettingsStore> settings)
 {
     if (!settings)
         settings = std::make_unique<QtSettingsStore>();

@@ -12,13 +12,13 @@
 namespace peldo {
 
 class DailyHost;
-class TForm1;
+class MainWindow;
 
 // Runs the start-up and close sequences of the main window: it answers the window's first activation,
 // "Quitter" and the close, and holds the settings store. It lives as long as the window (its child).
 class SessionHost : public QObject, private SessionWindow {
 public:
-    SessionHost(TForm1& form, std::unique_ptr<SettingsStore> settings);
+    SessionHost(MainWindow& form, std::unique_ptr<SettingsStore> settings);
 
     Session& session() { return m_session; }
     // Full screen or framed, and where: read before the first show, written with the other settings.
@@ -33,7 +33,7 @@ private:
     void setClientSize(int width, int height) override;
     void setBoardGeometry(int left, int top, int width, int height) override;
 
-    TForm1& m_form;
+    MainWindow& m_form;
     std::unique_ptr<SettingsStore> m_settings;
     Session m_session;
     WindowPlacement m_placement;
@@ -41,6 +41,6 @@ private:
 };
 
 // Attaches the session to the window, with the player's settings file unless a store is given.
-SessionHost& attachSession(TForm1& form, std::unique_ptr<SettingsStore> settings = nullptr);
+SessionHost& attachSession(MainWindow& form, std::unique_ptr<SettingsStore> settings = nullptr);
 
 } // namespace peldo

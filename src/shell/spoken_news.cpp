@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/spoken_news.h"
 
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "match/scoring.h"
 
 namespace peldo {

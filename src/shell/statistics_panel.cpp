@@ -17,7 +17,7 @@ constexpr int kConfirmationMs = 3000;
 
 } // namespace
 
-StatisticsPanel::StatisticsPanel(TForm1& form, QObject* parent) : QObject(parent), m_form(form)
+StatisticsPanel::StatisticsPanel(MainWindow& form, QObject* parent) : QObject(parent), m_form(form)
 {
     m_confirmation.setSingleShot(true);
     m_confirmation.setInterval(kConfirmationMs);
@@ -73,7 +73,7 @@ void StatisticsPanel::hide()
     panel->hide();
     // The keyboard goes on from the button that starts a game, not from wherever Qt would send it.
     if (hadFocus)
-        part("button1")->setFocus();
+        part("startButton")->setFocus();
 }
 
 bool StatisticsPanel::isShown() const

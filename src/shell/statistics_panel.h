@@ -8,13 +8,13 @@
 
 namespace peldo {
 
-class TForm1;
+class MainWindow;
 
 // The statistics panel of the window (its controls come from the layout): shows a view, copies its result to
 // the clipboard, and reads as text to a screen reader.
 class StatisticsPanel : public QObject {
 public:
-    explicit StatisticsPanel(TForm1& form, QObject* parent = nullptr);
+    explicit StatisticsPanel(MainWindow& form, QObject* parent = nullptr);
 
     void show(const StatisticsView& view);
     void hide();
@@ -28,7 +28,7 @@ private:
     QWidget* part(const char* name) const;
     void setCaption(const char* name, const QString& text);
 
-    TForm1& m_form;
+    MainWindow& m_form;
     StatisticsView m_view;
     QTimer m_confirmation;
 };

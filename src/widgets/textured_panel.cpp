@@ -57,7 +57,7 @@ QImage framedTexture(const QImage& tile, const QSize& size, int border)
     return framed;
 }
 
-TqvlPanel::TqvlPanel(QWidget* parent) : QFrame(parent)
+MessagePanel::MessagePanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -66,7 +66,7 @@ TqvlPanel::TqvlPanel(QWidget* parent) : QFrame(parent)
     resize(200, 200);
 }
 
-const QImage& TqvlPanel::Texture() const
+const QImage& MessagePanel::Texture() const
 {
     if (m_makeTexture) {
         m_texture = m_makeTexture();
@@ -75,7 +75,7 @@ const QImage& TqvlPanel::Texture() const
     return m_texture;
 }
 
-void TqvlPanel::paintEvent(QPaintEvent* event)
+void MessagePanel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     const QImage& texture = Texture();

@@ -26,9 +26,9 @@ void TileBitmap(const QRect& area, QPainter& canvas, const QImage& bitmap);
 QImage framedTexture(const QImage& tile, const QSize& size, int border);
 
 // A panel whose face is covered by a repeated picture, inside its 1-pixel raised bevel.
-class TqvlPanel : public QFrame {
+class MessagePanel : public QFrame {
 public:
-    explicit TqvlPanel(QWidget* parent = nullptr);
+    explicit MessagePanel(QWidget* parent = nullptr);
 
     // The texture; one given by setTextureSource() is made here on first use.
     const QImage& Texture() const;

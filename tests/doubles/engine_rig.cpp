@@ -7,21 +7,21 @@ namespace peldo::testing {
 EngineRig::EngineRig()
 {
     static const QByteArray background = plainBoardJpeg(QColor(90, 90, 90), 95);
-    engine.etat().imagefond.setData(background);
+    engine.state().background.setData(background);
 }
 
 void EngineRig::setWords(int length, const QStringList& words)
 {
-    WordTable& table = engine.etat().mots[length];
+    WordTable& table = engine.state().wordTables[length];
     table.clear();
     for (const QString& w : words)
         table.append(w.toLatin1());
-    engine.etat().nbmots[std::size_t(length)] = table.stored();
+    engine.state().wordCounts[std::size_t(length)] = table.stored();
 }
 
 void EngineRig::drawNext(const QString& word)
 {
-    const WordTable& table = engine.etat().mots[int(word.size())];
+    const WordTable& table = engine.state().wordTables[int(word.size())];
     const int index = table.indexOf(word.toLatin1(), table.stored() - 1);
     Q_ASSERT(index >= 0);
     platform.draws.push_back(index);
@@ -30,14 +30,14 @@ void EngineRig::drawNext(const QString& word)
 void EngineRig::type(const QString& letters)
 {
     for (QChar c : letters)
-        engine.FormKeyDown(c == QLatin1Char('\b') ? kKeyBackspace : c.toUpper().unicode());
+        engine.keyPressed(c == QLatin1Char('\b') ? kKeyBackspace : c.toUpper().unicode());
 }
 
 int EngineRig::runReveal(int limit)
 {
     int ticks = 0;
-    while (controls.isEnabled(ctl::Timer1) && ticks < limit) {
-        engine.Timer1Timer();
+    while (controls.isEnabled(ctl::revealTimer) && ticks < limit) {
+        engine.revealTick();
         ++ticks;
     }
     return ticks;

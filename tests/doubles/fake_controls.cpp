@@ -51,7 +51,7 @@ FakeControls::FakeControls()
         m_interval[*ctlNamed(timer.name)] = timer.interval;
         m_enabled[*ctlNamed(timer.name)] = false;
     }
-    m_items[Ctl::ListBox2] = layoutAddedWords();
+    m_items[Ctl::addedWordsList] = layoutAddedWords();
 }
 
 void FakeControls::setCheckedOf(Ctl c, bool checked)
@@ -78,9 +78,9 @@ int FakeControls::valueOf(Ctl c) const
 void FakeControls::addItemTo(Ctl c, const QString& item)
 {
     QStringList& list = m_items[c];
-    if (c == Ctl::ListBox3)
+    if (c == Ctl::resultsList)
         list.insert(resultInsertIndex(list, item), item);
-    else if (c == Ctl::ListBox2)
+    else if (c == Ctl::addedWordsList)
         list.insert(sortedInsertIndex(list, item), item);
     else
         list.append(item);
@@ -89,9 +89,9 @@ void FakeControls::addItemTo(Ctl c, const QString& item)
 void FakeControls::setItemsOf(Ctl c, const QStringList& items)
 {
     QStringList list = items;
-    if (c == Ctl::ListBox3)
+    if (c == Ctl::resultsList)
         sortResultLines(list);
-    else if (c == Ctl::ListBox2)
+    else if (c == Ctl::addedWordsList)
         sortListEntries(list);
     m_items[c] = list;
 }
@@ -106,8 +106,8 @@ void FakeControls::removeItemFrom(Ctl c, int index)
 
 void FakeControls::chooseLength(int length)
 {
-    static constexpr ToggleCtl kLengths[] = {ctl::RadioButton8,  ctl::RadioButton9,  ctl::RadioButton10,
-                                             ctl::RadioButton11, ctl::RadioButton12, ctl::RadioButton13};
+    static constexpr ToggleCtl kLengths[] = {ctl::length5,  ctl::length6,  ctl::length7,
+                                             ctl::length8, ctl::length9, ctl::length10};
     setChecked(kLengths[length - 5], true);
 }
 

@@ -29,7 +29,7 @@ public:
     int interval(TimerCtl c) const { return m_interval.value(c); }
     void chooseLength(int length); // checks "Mots de N lettres"
 
-    Ctl focus = Ctl::GradBtn1;
+    Ctl focus = Ctl::optionsButton;
     int refreshes = 0;
     int boardChanges = 0;
 

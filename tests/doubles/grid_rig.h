@@ -16,13 +16,13 @@ public:
     {
         // The message panel shows, as after an earlier game: whatever the end of a grid does next,
         // it sets up no new grid, so a test sees the grid it played.
-        controls.setVisible(ctl::qvlPanel1, true);
+        controls.setVisible(ctl::messagePanel, true);
         engine.setRunning(true);
     }
 
-    EtatJeu& etat() { return engine.etat(); }
+    GameState& state() { return engine.state(); }
     Board& board() { return engine.board(); }
-    bool revealRunning() const { return controls.isEnabled(ctl::Timer1); }
+    bool revealRunning() const { return controls.isEnabled(ctl::revealTimer); }
 
     // A new grid of `secret`'s length; the table of that length holds `secret` and `others`.
     void startGrid(const QString& secret, const QStringList& others = {})
@@ -33,13 +33,13 @@ public:
         setWords(int(secret.size()), words);
         controls.chooseLength(int(secret.size()));
         drawNext(secret);
-        engine.init();
+        engine.newGrid();
         expectRulesHold();
     }
 
     void press(int key)
     {
-        engine.FormKeyDown(key);
+        engine.keyPressed(key);
         expectRulesHold();
     }
     void typeWord(const QString& letters)
@@ -49,7 +49,7 @@ public:
     }
     void tick()
     {
-        engine.Timer1Timer();
+        engine.revealTick();
         expectRulesHold();
     }
     // Ticks until the reveal stops; returns the number of ticks.
@@ -62,15 +62,15 @@ public:
         }
         return ticks;
     }
-    // Hands the reveal a proposal as `ecrit` leaves an accepted one, whatever its first letter: the marking
+    // Hands the reveal a proposal as `submitRow` leaves an accepted one, whatever its first letter: the marking
     // examples pair secrets and proposals that start differently, which typing would refuse.
     void submitAccepted(const QString& word)
     {
-        ++etat().ligne;
-        etat().propose = word.toLatin1();
-        etat().invalide = false;
-        etat().colonne = 0;
-        controls.setEnabled(ctl::Timer1, true);
+        ++state().row;
+        state().proposal = word.toLatin1();
+        state().refused = false;
+        state().column = 0;
+        controls.setEnabled(ctl::revealTimer, true);
     }
     void proposeWord(const QString& word)
     {
@@ -80,12 +80,12 @@ public:
 
     void expectRulesHold()
     {
-        EXPECT_EQ(invariantViolations(etat(), revealRunning()), QStringList()) << "after an event";
+        EXPECT_EQ(invariantViolations(state(), revealRunning()), QStringList()) << "after an event";
     }
 
     // Pixels of a cell, by role. The band sample lies between the outline and the letter box, inside the
     // disc of a misplaced letter; the box sample is in the top rows of the letter box, above every glyph.
-    QRect cell(int column, int row) const { return cellRect(engine.etat().gauche, column, row); }
+    QRect cell(int column, int row) const { return cellRect(engine.state().gridLeft, column, row); }
     int bandColor(int column, int row)
     {
         const QRect r = cell(column, row);
@@ -93,12 +93,12 @@ public:
     }
     int revealBoxColor(int column, int row)
     {
-        const QPoint p = revealLetterPosition(engine.etat().gauche, column, row);
+        const QPoint p = revealLetterPosition(engine.state().gridLeft, column, row);
         return engine.board().colorAt(p.x() + 14, p.y() + 2);
     }
     int setBoxColor(int column, int row)
     {
-        const QPoint p = setLetterPosition(engine.etat().gauche, column, row);
+        const QPoint p = setLetterPosition(engine.state().gridLeft, column, row);
         return engine.board().colorAt(p.x() + 14, p.y() + 2);
     }
     int cornerColor(int column, int row)
@@ -124,7 +124,7 @@ public:
     // Whether the box of a set letter at this cell holds dark glyph pixels (a letter is shown there).
     bool showsSetLetter(int column, int row)
     {
-        const QPoint p = setLetterPosition(engine.etat().gauche, column, row);
+        const QPoint p = setLetterPosition(engine.state().gridLeft, column, row);
         const QRect box = engine.board().textBox(p.x(), p.y(), "M");
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)

@@ -19,31 +19,31 @@ public:
     {
         setWords(6, kSixLetterWords);
         // Start-up hides the message panel.
-        controls.setVisible(ctl::qvlPanel1, false);
+        controls.setVisible(ctl::messagePanel, false);
     }
 
-    EtatJeu& etat() { return engine.etat(); }
+    GameState& state() { return engine.state(); }
     QString text(TextCtl c) const { return controls.text(c); }
     bool running(TimerCtl timer) const { return controls.isEnabled(timer); }
 
     void choosePlayers(ToggleCtl mode) { controls.setChecked(mode, true); }
     void chooseTimed(int words, int minutes)
     {
-        controls.setChecked(ctl::RadioButton5, true);
-        engine.grise();
-        controls.setValue(ctl::SpinEdit1, words);
-        controls.setValue(ctl::SpinEdit4, minutes);
+        controls.setChecked(ctl::timedGame, true);
+        engine.updateOptionAvailability();
+        controls.setValue(ctl::wordsField, words);
+        controls.setValue(ctl::minutesField, minutes);
     }
     void limitWordTime(int seconds)
     {
-        controls.setChecked(ctl::CheckBox1, true);
-        controls.setValue(ctl::SpinEdit3, seconds);
+        controls.setChecked(ctl::wordTimeLimitBox, true);
+        controls.setValue(ctl::secondsField, seconds);
     }
 
     // "Commencer" with `secret` as the first grid's word; `firstPlayerDraw` is used by two-player games.
     void start(const QString& secret, int firstPlayerDraw = 1)
     {
-        if (!controls.isChecked(ctl::RadioButton1))
+        if (!controls.isChecked(ctl::onePlayer))
             platform.draws.push_back(firstPlayerDraw);
         drawNext(secret);
         engine.startOrStopClicked();
@@ -56,12 +56,12 @@ public:
             drawNext(nextSecret);
         type(word);
         runReveal();
-        const QStringList broken = invariantViolations(etat(), running(ctl::Timer1));
+        const QStringList broken = invariantViolations(state(), running(ctl::revealTimer));
         EXPECT_TRUE(broken.isEmpty()) << broken.join(QStringLiteral("; ")).toStdString();
     }
     void find(const QString& nextSecret = QString())
     {
-        propose(QString::fromLatin1(etat().motcherche), nextSecret);
+        propose(QString::fromLatin1(state().secret), nextSecret);
     }
     // Six wrong (refused) proposals: the solution is shown and the grid ends.
     void fail(const QString& nextSecret = QString())
@@ -75,13 +75,13 @@ public:
     // Clock ticks as the window's timers deliver them: only while the clock runs.
     void tickGameClock(int times = 1)
     {
-        for (int i = 0; i < times && running(ctl::horloge); ++i)
-            engine.horlogeTimer();
+        for (int i = 0; i < times && running(ctl::gameClockTimer); ++i)
+            engine.gameClockTick();
     }
     void tickWordClock(int times = 1)
     {
-        for (int i = 0; i < times && running(ctl::Timer2); ++i)
-            engine.Timer2Timer();
+        for (int i = 0; i < times && running(ctl::wordClockTimer); ++i)
+            engine.wordClockTick();
     }
 
     int countCue(int cue) const
@@ -101,7 +101,7 @@ public:
     {
         const Board& board = engine.board();
         for (int column = 1; column <= columns; ++column) {
-            const QPoint at = setLetterPosition(etat().gauche, column, kEntryRow);
+            const QPoint at = setLetterPosition(state().gridLeft, column, kEntryRow);
             const QRect box = board.textBox(at.x(), at.y(), "W");
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x)
@@ -114,9 +114,9 @@ public:
     // The game has stopped: "Commencer" again, the options open, no clock running.
     void expectGameOver() const
     {
-        EXPECT_EQ(text(ctl::button1), QStringLiteral("Commencer"));
-        EXPECT_TRUE(controls.isEnabled(ctl::GradBtn1));
-        for (auto timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
+        EXPECT_EQ(text(ctl::startButton), QStringLiteral("Commencer"));
+        EXPECT_TRUE(controls.isEnabled(ctl::optionsButton));
+        for (auto timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
             EXPECT_FALSE(running(timer)) << controlName(timer);
     }
 };

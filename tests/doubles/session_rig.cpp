@@ -59,7 +59,7 @@ QByteArray GameFolders::readFile(const QString& path)
 
 WindowRig::WindowRig()
 {
-    platform.onClose = [this] { session.FormClose(); };
+    platform.onClose = [this] { session.closeDown(); };
 }
 
 void WindowRig::showWaitingMessages()

@@ -10,14 +10,14 @@ namespace {
 using R = CellResult;
 
 // A grid of five letters in play, with the letters known so far (a space where unknown).
-EtatJeu gridOf(const char* secret, const char* known, int ligne)
+GameState gridOf(const char* secret, const char* known, int row)
 {
-    EtatJeu etat;
-    etat.longueur = 5;
-    etat.motcherche = secret;
-    etat.connues = QByteArray(known).leftJustified(kKnownLettersSize, ' ');
-    etat.ligne = ligne;
-    return etat;
+    GameState state;
+    state.length = 5;
+    state.secret = secret;
+    state.knownLetters = QByteArray(known).leftJustified(kKnownLettersSize, ' ');
+    state.row = row;
+    return state;
 }
 
 struct ReadingCase {
@@ -35,15 +35,15 @@ class ReadBoardTest : public ::testing::TestWithParam<ReadingCase> {};
 TEST_P(ReadBoardTest, TellsTheRowsTheKnownLettersAndTheTyping)
 {
     const ReadingCase& c = GetParam();
-    EtatJeu etat = gridOf("TARTE", "T  T ", int(c.rows.size()));
-    etat.saisie = c.typed;
+    GameState state = gridOf("TARTE", "T  T ", int(c.rows.size()));
+    state.typed = c.typed;
     GridRecord grid;
     grid.start(5, "TARTE");
     grid.rows = c.rows;
     grid.revealing = c.revealing;
     grid.outcome = c.outcome;
     const GridRecord none;
-    EXPECT_EQ(readBoard({etat, grid, none, true, QStringLiteral("À JOUEUR 1 de jouer")}),
+    EXPECT_EQ(readBoard({state, grid, none, true, QStringLiteral("À JOUEUR 1 de jouer")}),
               QString::fromUtf8(c.expected));
 }
 
@@ -92,27 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadBoard, AfterTheSixthRowNoRowIsOfferedBeforeTheSolution)
 {
     // The sixth row failed: the solution row comes next.
-    const EtatJeu etat = gridOf("TARTE", "T", kSolutionRow);
+    const GameState state = gridOf("TARTE", "T", kSolutionRow);
     GridRecord grid;
     grid.start(5, "TARTE");
     const GridRecord none;
-    EXPECT_EQ(readBoard({etat, grid, none, true, {}}), QStringLiteral("Mot de 5 lettres."));
+    EXPECT_EQ(readBoard({state, grid, none, true, {}}), QStringLiteral("Mot de 5 lettres."));
 }
 
 TEST(ReadBoard, OutsideAGridTellsHowTheLastGridEnded)
 {
-    EtatJeu etat;
+    GameState state;
     GridRecord lost;
     lost.start(5, "TARTE");
     lost.outcome = GridOutcome::Lost;
     const GridRecord none;
-    EXPECT_EQ(readBoard({etat, none, none, false, {}}), QStringLiteral("Aucune grille en jeu."));
-    EXPECT_EQ(readBoard({etat, lost, none, false, {}}),
+    EXPECT_EQ(readBoard({state, none, none, false, {}}), QStringLiteral("Aucune grille en jeu."));
+    EXPECT_EQ(readBoard({state, lost, none, false, {}}),
               QStringLiteral("Aucune grille en jeu. Dernière grille : mot non trouvé, la solution était TARTE."));
-    etat = gridOf("TIGRE", "T", 0);
+    state = gridOf("TIGRE", "T", 0);
     GridRecord next;
     next.start(5, "TIGRE");
-    EXPECT_TRUE(readBoard({etat, next, lost, true, {}})
+    EXPECT_TRUE(readBoard({state, next, lost, true, {}})
                     .startsWith(QStringLiteral("Grille précédente : mot non trouvé, la solution était TARTE. "
                                                "Mot de 5 lettres.")));
 }
@@ -122,21 +122,21 @@ TEST(ReadBoard, SolutionsAreReadWithTheirAccents)
 {
     AccentTable accents;
     accents.read("ECOLE \xc3\x89" "COLE\r\nTARTE\r\n");
-    EtatJeu etat;
+    GameState state;
     GridRecord lost;
     lost.start(5, "ECOLE");
     lost.beginRow(kSolutionRow, "ECOLE", Refusal::None);
     lost.endRow(GridOutcome::Lost);
     const GridRecord none;
-    EXPECT_EQ(readBoard({etat, lost, none, false, {}, {}, &accents}),
+    EXPECT_EQ(readBoard({state, lost, none, false, {}, {}, &accents}),
               QStringLiteral("Aucune grille en jeu. Dernière grille : mot non trouvé, la solution était ÉCOLE."));
-    etat = gridOf("ECOLE", "E", 0);
-    etat.ligne = kSolutionRow;
-    EXPECT_TRUE(readBoard({etat, lost, none, true, {}, {}, &accents}).contains(QStringLiteral("Solution : ÉCOLE.")));
+    state = gridOf("ECOLE", "E", 0);
+    state.row = kSolutionRow;
+    EXPECT_TRUE(readBoard({state, lost, none, true, {}, {}, &accents}).contains(QStringLiteral("Solution : ÉCOLE.")));
     GridRecord found;
     found.start(5, "TARTE");
     found.endRow(GridOutcome::Found);
-    EXPECT_EQ(readBoard({etat, found, none, false, {}, {}, &accents}),
+    EXPECT_EQ(readBoard({state, found, none, false, {}, {}, &accents}),
               QStringLiteral("Aucune grille en jeu. Dernière grille : mot trouvé, TARTE."));
 }
 
@@ -145,7 +145,7 @@ class BoardReadingGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rig.controls.setText(ctl::RxLabel2, QStringLiteral("À JOUEUR 1 de jouer"));
+        rig.controls.setText(ctl::turnLabel, QStringLiteral("À JOUEUR 1 de jouer"));
         rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET")});
     }
     QString reading() const { return rig.engine.boardReading(); }
@@ -187,7 +187,7 @@ TEST_F(BoardReadingGame, ScreenReadersHearOfEachFinishedRowAndOfTheEndOfTheGrid)
 
 TEST_F(BoardReadingGame, AFoundWordIsToldWithTheNextGrid)
 {
-    rig.controls.setVisible(ctl::qvlPanel1, false);
+    rig.controls.setVisible(ctl::messagePanel, false);
     rig.setWords(5, {QStringLiteral("TERRE"), QStringLiteral("TIGRE")});
     rig.drawNext(QStringLiteral("TIGRE"));
     rig.proposeWord(QStringLiteral("TERRE"));

@@ -10,12 +10,12 @@ namespace {
 // The options a player may have left set: none of them changes the word of the day.
 void setEveryOption(MatchRig& rig)
 {
-    rig.choosePlayers(ctl::RadioButton2);
+    rig.choosePlayers(ctl::playersTakingTurns);
     rig.controls.chooseLength(5);
-    rig.controls.setChecked(ctl::CheckBox3, true); // "Donner 2 lettres"
-    rig.controls.setChecked(ctl::CheckBox5, true); // "Mots rares"
+    rig.controls.setChecked(ctl::secondLetterBox, true); // "Donner 2 lettres"
+    rig.controls.setChecked(ctl::rareWordsBox, true); // "Mots rares"
     rig.limitWordTime(4);
-    rig.controls.setValue(ctl::SpinEdit2, 100);
+    rig.controls.setValue(ctl::pointsField, 100);
 }
 
 TEST(DailyGame, PlaysItsOwnSecretForOnePlayerWithNeitherSecondLetterNorTimeLimit)
@@ -25,18 +25,18 @@ TEST(DailyGame, PlaysItsOwnSecretForOnePlayerWithNeitherSecondLetterNorTimeLimit
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
 
     EXPECT_EQ(rig.engine.phase(), GamePhase::Typing);
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("FLEURS"));
-    EXPECT_EQ(rig.etat().longueur, 6);
+    EXPECT_EQ(rig.state().secret, QByteArray("FLEURS"));
+    EXPECT_EQ(rig.state().length, 6);
     // Nothing was drawn: neither the secret, nor a first player, nor a second letter.
     EXPECT_TRUE(rig.platform.bounds.empty());
-    EXPECT_EQ(rig.etat().connues.left(6), QByteArray("F     "));
-    EXPECT_TRUE(rig.text(ctl::nom2).isEmpty());
+    EXPECT_EQ(rig.state().knownLetters.left(6), QByteArray("F     "));
+    EXPECT_TRUE(rig.text(ctl::player2Name).isEmpty());
     EXPECT_FALSE(rig.controls.isEnabled(ctl::dailyButton));
     // The word clock never runs out, and the options stay as the player left them.
     rig.tickWordClock(30);
-    EXPECT_EQ(rig.etat().ligne, 0);
-    EXPECT_TRUE(rig.controls.isChecked(ctl::CheckBox3));
-    EXPECT_TRUE(rig.controls.isChecked(ctl::RadioButton2));
+    EXPECT_EQ(rig.state().row, 0);
+    EXPECT_TRUE(rig.controls.isChecked(ctl::secondLetterBox));
+    EXPECT_TRUE(rig.controls.isChecked(ctl::playersTakingTurns));
 }
 
 TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
@@ -68,7 +68,7 @@ TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
         EXPECT_TRUE(rig.controls.isEnabled(ctl::dailyButton)) << c.name;
         EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame) << c.name;
         EXPECT_EQ(rig.engine.daily().number, 0) << c.name;
-        EXPECT_EQ(rig.etat().score1, 0) << c.name;
+        EXPECT_EQ(rig.state().score1, 0) << c.name;
         const QStringList ended = events.of(GameEventKind::GridEnded);
         ASSERT_EQ(ended.size(), 1) << c.name;
         EXPECT_TRUE(ended[0].startsWith(QStringLiteral("GridEnded found=%1 solution=FLEURS row=%2 ")
@@ -81,7 +81,7 @@ TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
         // The board was not cleared: the last row (or the solution) stays, red in its first cell.
         EXPECT_GT(rig.controls.refreshes, refreshesBefore);
         const int row = c.found ? c.tries : kSolutionRow;
-        const QRect first = cellRect(rig.etat().gauche, 1, row);
+        const QRect first = cellRect(rig.state().gridLeft, 1, row);
         EXPECT_EQ(rig.engine.board().colorAt(first.left() + 3, first.top() + 3), kRed) << c.name;
         if (c.found) {
             EXPECT_TRUE(rig.entryRowBlank(6)) << c.name;
@@ -95,22 +95,22 @@ TEST(DailyGame, StopperAsksFirstAndCountsTheWordLost)
     MatchRig rig;
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
     rig.type(QStringLiteral("FLEURS"));
-    rig.engine.Timer1Timer();
-    ASSERT_TRUE(rig.running(ctl::Timer1));
+    rig.engine.revealTick();
+    ASSERT_TRUE(rig.running(ctl::revealTimer));
 
     // "Non": the game goes on, its reveal too, and the grid is found.
     rig.platform.answers = {false};
     rig.engine.startOrStopClicked();
     EXPECT_EQ(rig.platform.questions, QStringList{QString::fromUtf8(kDailyStopQuestion)});
     EXPECT_TRUE(rig.engine.gameRunning());
-    EXPECT_TRUE(rig.running(ctl::Timer1));
+    EXPECT_TRUE(rig.running(ctl::revealTimer));
     rig.runReveal();
     rig.expectGameOver();
 
     // "Oui" during a reveal: the row stays unrevealed, and the word counts as lost with the tries spent.
     rig.engine.startDaily(DailyGrid{4, "FLEURS"});
     rig.type(QStringLiteral("FLEURS"));
-    rig.engine.Timer1Timer();
+    rig.engine.revealTick();
     EventRecorder events;
     rig.engine.addListener(&events);
     rig.platform.answers = {true};
@@ -127,7 +127,7 @@ TEST(DailyGame, LeavesTheNextGameAsTheOptionsSayAndStartsOnlyWhenNoGameRuns)
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("BATEAU"));
+    EXPECT_EQ(rig.state().secret, QByteArray("BATEAU"));
     EXPECT_EQ(rig.engine.daily().number, 0);
     rig.engine.startOrStopClicked();
     EXPECT_TRUE(rig.platform.questions.isEmpty());
@@ -139,10 +139,10 @@ TEST(DailyGame, LeavesTheNextGameAsTheOptionsSayAndStartsOnlyWhenNoGameRuns)
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
     rig.find();
     rig.start(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
+    EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL"));
     rig.find(QStringLiteral("DANSER"));
-    EXPECT_EQ(rig.etat().score1, 50);
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
+    EXPECT_EQ(rig.state().score1, 50);
+    EXPECT_EQ(rig.state().secret, QByteArray("DANSER"));
 }
 
 } // namespace

@@ -16,8 +16,8 @@ void winOnePlayerGame(MatchRig& rig)
     rig.start(QStringLiteral("BATEAU"));
     rig.find(QStringLiteral("CHEVAL"));
     rig.find();
-    ASSERT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
-    ASSERT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
+    ASSERT_EQ(rig.text(ctl::startButton), QStringLiteral("Commencer"));
+    ASSERT_TRUE(rig.controls.isVisible(ctl::messagePanel));
 }
 
 class LostTimedGameTest : public ::testing::TestWithParam<bool> {};
@@ -34,7 +34,7 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
     rig.chooseTimed(2, 1);
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(60);
-    ASSERT_TRUE(rig.etat().solution);
+    ASSERT_TRUE(rig.state().showingSolution);
     ASSERT_EQ(rig.engine.phase(), GamePhase::TimeUp);
 
     rig.drawNext(QStringLiteral("CHEVAL")); // what a wrongly set-up grid would draw
@@ -46,28 +46,28 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
 
     EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame);
     rig.expectGameOver();
-    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
-    EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_NE(rig.etat().motcherche, QByteArray("CHEVAL"));
-    const int gauche = rig.etat().gauche;
+    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_EQ(rig.state().length, 0);
+    EXPECT_NE(rig.state().secret, QByteArray("CHEVAL"));
+    const int left = rig.state().gridLeft;
     for (int column = 1; column <= 6; ++column)
-        EXPECT_EQ(toBgr(rig.engine.board().image().pixel(67 * column + gauche - 10, 470)), kRed)
+        EXPECT_EQ(toBgr(rig.engine.board().image().pixel(67 * column + left - 10, 470)), kRed)
             << "solution cell " << column;
     EXPECT_EQ(recorder.of(GameEventKind::GameEnded).size(), 1);
     EXPECT_EQ(recorder.of(GameEventKind::GridEnded).size(), 1);
     rig.type(QStringLiteral("CHEVAL"));
-    EXPECT_FALSE(rig.running(ctl::Timer1));
-    EXPECT_EQ(rig.etat().score1, 0);
-    EXPECT_TRUE(rig.controls.items(ctl::ListBox3).isEmpty());
+    EXPECT_FALSE(rig.running(ctl::revealTimer));
+    EXPECT_EQ(rig.state().score1, 0);
+    EXPECT_TRUE(rig.controls.items(ctl::resultsList).isEmpty());
 
     // "Commencer": the next game plays on normally, grid after grid.
     rig.platform.draws.clear();
     rig.start(QStringLiteral("DANSER"));
     EXPECT_EQ(rig.engine.phase(), GamePhase::Typing);
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
+    EXPECT_EQ(rig.state().secret, QByteArray("DANSER"));
     rig.find(QStringLiteral("ETOILE"));
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("ETOILE"));
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("1 MOT"));
+    EXPECT_EQ(rig.state().secret, QByteArray("ETOILE"));
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("1 MOT"));
     rig.engine.removeListener(&recorder);
 }
 
@@ -78,13 +78,13 @@ TEST(HeldBackGridTest, OkAfterAWonGameStartsNothing)
 {
     MatchRig rig;
     winOnePlayerGame(rig);
-    const QByteArray secret = rig.etat().motcherche;
+    const QByteArray secret = rig.state().secret;
 
     rig.engine.messageOkClicked();
-    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
-    EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_EQ(rig.etat().motcherche, secret);
-    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_EQ(rig.state().length, 0);
+    EXPECT_EQ(rig.state().secret, secret);
+    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Commencer"));
 }
 
 // A game started over the previous result's message: its grids wait while the message shows, and its
@@ -95,37 +95,37 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     winOnePlayerGame(rig);
 
     rig.start(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL")) << "the first grid starts as usual";
+    EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL")) << "the first grid starts as usual";
     rig.find();
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.etat().longueur, 0) << "no grid while the message shows";
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.state().length, 0) << "no grid while the message shows";
 
     rig.type(QStringLiteral("CHEVAL"));
-    EXPECT_FALSE(rig.running(ctl::Timer1)) << "the old secret cannot be found twice";
-    EXPECT_EQ(rig.etat().score1, 50);
+    EXPECT_FALSE(rig.running(ctl::revealTimer)) << "the old secret cannot be found twice";
+    EXPECT_EQ(rig.state().score1, 50);
 
     rig.drawNext(QStringLiteral("DANSER"));
     rig.engine.messageOkClicked();
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
-    EXPECT_EQ(rig.etat().ligne, 0);
-    EXPECT_TRUE(rig.running(ctl::horloge));
+    EXPECT_EQ(rig.state().secret, QByteArray("DANSER"));
+    EXPECT_EQ(rig.state().row, 0);
+    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
 
     rig.find();
-    EXPECT_EQ(rig.text(ctl::RxLabel1), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3).size(), 2);
+    EXPECT_EQ(rig.text(ctl::messageText), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
+    EXPECT_EQ(rig.controls.items(ctl::resultsList).size(), 2);
 }
 
 // With no grid in play there is no word to time out and no solution to reveal.
 TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 {
     MatchRig rig;
-    rig.controls.setVisible(ctl::qvlPanel1, true); // an earlier message was not closed
+    rig.controls.setVisible(ctl::messagePanel, true); // an earlier message was not closed
     rig.chooseTimed(10, 1);
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
     rig.find();
-    ASSERT_EQ(rig.etat().longueur, 0);
-    const int row = rig.etat().ligne;
+    ASSERT_EQ(rig.state().length, 0);
+    const int row = rig.state().row;
 
     for (int second = 0; second < 60; ++second) {
         rig.tickWordClock();
@@ -133,13 +133,13 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
     }
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(ctl::RxLabel1), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
-    EXPECT_EQ(rig.etat().ligne, row);
-    EXPECT_FALSE(rig.etat().solution);
-    EXPECT_FALSE(rig.running(ctl::Timer1));
+    EXPECT_EQ(rig.text(ctl::messageText), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.state().row, row);
+    EXPECT_FALSE(rig.state().showingSolution);
+    EXPECT_FALSE(rig.running(ctl::revealTimer));
 
     rig.engine.messageOkClicked();
-    EXPECT_EQ(rig.etat().longueur, 0) << "the lost game stays over";
+    EXPECT_EQ(rig.state().length, 0) << "the lost game stays over";
     rig.expectGameOver();
 }
 
@@ -147,7 +147,7 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
 {
     MatchRig rig;
-    rig.controls.setChecked(ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::addWordsBox, true);
     rig.chooseTimed(10, 1);
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
@@ -156,8 +156,8 @@ TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
     int ticksDuringQuestion = 0;
     rig.platform.whileConfirming = [&rig, &ticksDuringQuestion] {
         for (int second = 0; second < 20; ++second) {
-            rig.engine.Timer2Timer();
-            rig.engine.horlogeTimer();
+            rig.engine.wordClockTick();
+            rig.engine.gameClockTick();
             ++ticksDuringQuestion;
         }
     };
@@ -167,19 +167,19 @@ TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
 
     ASSERT_EQ(rig.platform.questions.size(), 1);
     EXPECT_EQ(ticksDuringQuestion, 20);
-    EXPECT_EQ(rig.etat().ligne, 1) << "no second word for the row";
-    EXPECT_EQ(rig.etat().propose, QByteArray("BOUGIE"));
+    EXPECT_EQ(rig.state().row, 1) << "no second word for the row";
+    EXPECT_EQ(rig.state().proposal, QByteArray("BOUGIE"));
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 0) << "the game did not end under the question";
-    EXPECT_EQ(rig.etat().tempspartie, 10);
-    EXPECT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BOUGIE")));
-    EXPECT_TRUE(rig.running(ctl::Timer1));
+    EXPECT_EQ(rig.state().gameSecondsLeft, 10);
+    EXPECT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BOUGIE")));
+    EXPECT_TRUE(rig.running(ctl::revealTimer));
 
     // Afterwards the clocks act again, and the game ends once.
     rig.runReveal();
     rig.tickGameClock(10);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(ctl::RxLabel1), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.text(ctl::messageText), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
     rig.tickGameClock(3);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
 }

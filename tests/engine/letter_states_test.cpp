@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"givenFirstLetter", [](MatchRig& r) { start(r, "TIGRE"); }, {"T", "", ""}},
         LetterCase{"givenSecondLetter",
                    [](MatchRig& r) {
-                       r.controls.setChecked(ctl::CheckBox3, true); // "Donner 2 lettres"
+                       r.controls.setChecked(ctl::secondLetterBox, true); // "Donner 2 lettres"
                        r.drawNext(QStringLiteral("TIGRE"));
                        r.platform.draws.push_back(1); // the third letter is given
                        r.engine.startOrStopClicked();
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"theSolutionRowTellsNothing",
                    [](MatchRig& r) {
                        start(r, "TIGRE");
-                       r.controls.setVisible(ctl::qvlPanel1, true);
+                       r.controls.setVisible(ctl::messagePanel, true);
                        for (int row = 1; row <= 6; ++row)
                            propose(r, "TRAIN");
                    },
@@ -129,20 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"E", "", ""}},
         LetterCase{"theOtherPlayersGridStartsAfresh",
                    [](MatchRig& r) {
-                       r.choosePlayers(ctl::RadioButton2); // "Deux joueurs": one grid each in turn
+                       r.choosePlayers(ctl::playersTakingTurns); // "Deux joueurs": one grid each in turn
                        start(r, "TIGRE");
                        for (int row = 1; row < 6; ++row)
                            propose(r, "TRAIN");
                        r.propose(QStringLiteral("TRAIN"), QStringLiteral("EPAVE"));
-                       ASSERT_EQ(r.etat().joueur, 2);
+                       ASSERT_EQ(r.state().player, 2);
                    },
                    {"E", "", ""}},
         LetterCase{"playersSharingAGridShareItsLetters",
                    [](MatchRig& r) {
-                       r.choosePlayers(ctl::RadioButton3); // "Deux joueurs simultanés"
+                       r.choosePlayers(ctl::playersSharingGrid); // "Deux joueurs simultanés"
                        start(r, "TIGRE");
                        propose(r, "TRAIN");
-                       ASSERT_EQ(r.etat().joueur, 2);
+                       ASSERT_EQ(r.state().player, 2);
                        propose(r, "TEEEZ");
                    },
                    {"T", "EIR", "ANZ"}},
@@ -165,11 +165,11 @@ TEST(LetterStates, ChangeInStepWithTheRevealCellByCell)
     rig.type(QStringLiteral("TRAIN"));
     const LetterStates& states = rig.engine.letterStates();
     // Each tick shows one cell: T, then R.
-    rig.engine.Timer1Timer();
-    rig.engine.Timer1Timer();
+    rig.engine.revealTick();
+    rig.engine.revealTick();
     EXPECT_EQ(states.state('R'), LetterState::Misplaced);
     EXPECT_EQ(states.state('A'), LetterState::Untried);
-    rig.engine.Timer1Timer();
+    rig.engine.revealTick();
     EXPECT_EQ(states.state('A'), LetterState::Absent);
     EXPECT_EQ(states.state('N'), LetterState::Untried);
 }

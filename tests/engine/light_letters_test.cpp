@@ -34,7 +34,7 @@ TEST(LightLetters, OnlyTheLettersOnNavyChangeAndTheyTurnLight)
 {
     const QImage dark = playedBoard(false);
     const QImage light = playedBoard(true);
-    const int gauche = gaucheFor(5);
+    const int left = gridLeftFor(5);
 
     std::set<Cell> changed;
     for (int y = 0; y < dark.height(); ++y)
@@ -42,13 +42,13 @@ TEST(LightLetters, OnlyTheLettersOnNavyChangeAndTheyTurnLight)
             if (dark.pixel(x, y) != light.pixel(x, y))
                 for (int c = 1; c <= 5; ++c)
                     for (int r = 1; r <= kEntryRow; ++r)
-                        if (cellRect(gauche, c, r).contains(x, y))
+                        if (cellRect(left, c, r).contains(x, y))
                             changed.insert({c, r});
     // The absent T of row 1, the known T of row 2, the two typed letters; never the red or yellow cells.
     EXPECT_EQ(changed, (std::set<Cell>{{5, 1}, {1, 2}, {1, kEntryRow}, {2, kEntryRow}}));
 
     for (const Cell& cell : changed) {
-        const QRect inside = cellRect(gauche, cell.first, cell.second).adjusted(1, 1, -1, -1);
+        const QRect inside = cellRect(left, cell.first, cell.second).adjusted(1, 1, -1, -1);
         EXPECT_GT(countColour(light, inside, kLightLetter), 20) << cell.first << "," << cell.second;
         EXPECT_EQ(countColour(light, inside, kBlack), 0) << cell.first << "," << cell.second;
         EXPECT_GT(countColour(dark, inside, kBlack), 20) << cell.first << "," << cell.second;
@@ -56,7 +56,7 @@ TEST(LightLetters, OnlyTheLettersOnNavyChangeAndTheyTurnLight)
     }
     // The red and yellow cells keep black letters.
     for (int c = 1; c <= 4; ++c)
-        EXPECT_GT(countColour(light, cellRect(gauche, c, 1).adjusted(1, 1, -1, -1), kBlack), 20) << c;
+        EXPECT_GT(countColour(light, cellRect(left, c, 1).adjusted(1, 1, -1, -1), kBlack), 20) << c;
 }
 
 TEST(LightLetters, AWideLetterKeepsItsShapeWhenItsCellIsFinished)

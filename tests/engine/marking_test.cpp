@@ -46,7 +46,7 @@ TEST_P(MarkingTest, EachCellIsDecidedThenPaintedInItsColour)
     QByteArray decided;
     for (int c = 1; c <= L; ++c) {
         rig.tick();
-        const int colour = rig.etat().couleurprec;
+        const int colour = rig.state().shownColour;
         decided += colour == kRed ? 'R' : colour == kYellow ? 'Y' : colour == kNavy ? 'N' : '?';
     }
     EXPECT_EQ(decided, QByteArray(m.colours));
@@ -63,7 +63,7 @@ TEST_P(MarkingTest, EachCellIsDecidedThenPaintedInItsColour)
         if (m.colours[c - 1] == 'R' || c == 1)
             known[c - 1] = m.secret[c - 1];
     }
-    EXPECT_EQ(rig.etat().connues, known);
+    EXPECT_EQ(rig.state().knownLetters, known);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +123,7 @@ TEST(MarkingRule, SeededRandomProposalsFollowTheCountingRule)
         QByteArray decided;
         for (int c = 1; c <= L; ++c) {
             rig.tick();
-            decided += rig.etat().couleurprec == kRed ? 'R' : rig.etat().couleurprec == kYellow ? 'Y' : 'N';
+            decided += rig.state().shownColour == kRed ? 'R' : rig.state().shownColour == kYellow ? 'Y' : 'N';
         }
         ASSERT_EQ(decided, expectedColours(secret, proposal)) << secret.constData() << " / " << proposal.constData();
     }
@@ -153,7 +153,7 @@ TEST(MarkingEvents, EachCellIsToldWithItsMarkAndTheSecretCopyRecordsWhatWasTaken
         for (const QString& line : events.of(GameEventKind::CellRevealed))
             marks += line.back();
         EXPECT_EQ(marks, QString::fromLatin1(c.marks)) << c.secret << " / " << c.proposal;
-        EXPECT_EQ(rig.etat().travail, QByteArray(c.copy)) << c.secret << " / " << c.proposal;
+        EXPECT_EQ(rig.state().unmatched, QByteArray(c.copy)) << c.secret << " / " << c.proposal;
         rig.engine.removeListener(&events);
     }
 }

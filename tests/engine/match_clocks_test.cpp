@@ -15,21 +15,21 @@ TEST(WordClockTest, DoesNotCountDuringARevealNorTimeOutWithTheOptionOff)
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    EtatJeu& e = rig.etat();
-    e.longueur = 6;
-    e.tempsmot = 1;
-    e.ligne = 1;
+    GameState& e = rig.state();
+    e.length = 6;
+    e.wordSecondsLeft = 1;
+    e.row = 1;
 
-    rig.controls.setEnabled(ctl::Timer1, true);
+    rig.controls.setEnabled(ctl::revealTimer, true);
     rig.tickWordClock(5);
-    EXPECT_EQ(e.tempsmot, 1) << "a word's time stands still while it is revealed";
+    EXPECT_EQ(e.wordSecondsLeft, 1) << "a word's time stands still while it is revealed";
 
-    rig.controls.setEnabled(ctl::Timer1, false);
-    const int barBefore = rig.controls.position(ctl::tps);
+    rig.controls.setEnabled(ctl::revealTimer, false);
+    const int barBefore = rig.controls.position(ctl::wordTimeBar);
     rig.tickWordClock(3);
-    EXPECT_EQ(e.tempsmot, -2) << "the count runs on, to no effect, with the limit off";
-    EXPECT_EQ(rig.controls.position(ctl::tps), barBefore);
-    EXPECT_EQ(e.ligne, 1);
+    EXPECT_EQ(e.wordSecondsLeft, -2) << "the count runs on, to no effect, with the limit off";
+    EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), barBefore);
+    EXPECT_EQ(e.row, 1);
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
 }
 
@@ -38,15 +38,15 @@ TEST(WordClockTest, NoGridInPlayHasNothingToTimeOut)
     MatchRig rig;
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
-    EtatJeu& e = rig.etat();
-    e.longueur = 0;
-    e.ligne = 3;
-    e.tempsmot = 1;
+    GameState& e = rig.state();
+    e.length = 0;
+    e.row = 3;
+    e.wordSecondsLeft = 1;
 
     rig.tickWordClock(2);
-    EXPECT_EQ(e.ligne, 3);
+    EXPECT_EQ(e.row, 3);
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
-    EXPECT_FALSE(rig.running(ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::revealTimer));
 }
 
 // ---- Game clock ----
@@ -55,10 +55,10 @@ TEST(GameClockTest, ActsOnlyInTheTimedGame)
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    const int before = rig.etat().tempspartie;
+    const int before = rig.state().gameSecondsLeft;
     rig.tickGameClock(3);
-    EXPECT_EQ(rig.etat().tempspartie, before);
-    EXPECT_TRUE(rig.running(ctl::horloge));
+    EXPECT_EQ(rig.state().gameSecondsLeft, before);
+    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
 }
 
 TEST(GameClockTest, CountsDownAndShowsTheTimeLeft)
@@ -66,13 +66,13 @@ TEST(GameClockTest, CountsDownAndShowsTheTimeLeft)
     MatchRig rig;
     rig.chooseTimed(10, 2);
     rig.start(QStringLiteral("BATEAU"));
-    EXPECT_EQ(rig.controls.maximum(ctl::TpsGlobal), 120);
+    EXPECT_EQ(rig.controls.maximum(ctl::gameTimeBar), 120);
 
     rig.tickGameClock(5);
-    EXPECT_EQ(rig.etat().tempspartie, 115);
-    EXPECT_EQ(rig.controls.position(ctl::TpsGlobal), 115);
-    EXPECT_EQ(rig.text(ctl::RxLabel6), QStringLiteral("Secondes : 115"));
-    EXPECT_TRUE(rig.running(ctl::horloge));
+    EXPECT_EQ(rig.state().gameSecondsLeft, 115);
+    EXPECT_EQ(rig.controls.position(ctl::gameTimeBar), 115);
+    EXPECT_EQ(rig.text(ctl::secondsLabel), QStringLiteral("Secondes : 115"));
+    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
 }
 
 } // namespace

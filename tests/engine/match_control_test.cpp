@@ -13,44 +13,44 @@ namespace {
 TEST(StartTest, SetsUpTheGameFromTheOptions)
 {
     MatchRig rig;
-    rig.controls.setText(ctl::Edit1, QStringLiteral("ANNE"));
-    rig.controls.setValue(ctl::SpinEdit4, 3);
-    for (auto panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4})
+    rig.controls.setText(ctl::nameField1, QStringLiteral("ANNE"));
+    rig.controls.setValue(ctl::minutesField, 3);
+    for (auto panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel})
         rig.controls.setVisible(panel, true);
-    rig.controls.setText(ctl::nom2, QStringLiteral("ANCIEN"));
+    rig.controls.setText(ctl::player2Name, QStringLiteral("ANCIEN"));
 
     rig.start(QStringLiteral("BATEAU"));
 
     const FakeControls& k = rig.controls;
     EXPECT_EQ(rig.sound.cues().front(), kCueGameStart);
-    EXPECT_EQ(k.focus, ctl::GradBtn9);
-    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Stopper"));
-    EXPECT_FALSE(k.isEnabled(ctl::GradBtn1));
-    for (auto panel : {ctl::Panel1, ctl::Panel2, ctl::Panel3, ctl::Panel4})
+    EXPECT_EQ(k.focus, ctl::scoresButton);
+    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Stopper"));
+    EXPECT_FALSE(k.isEnabled(ctl::optionsButton));
+    for (auto panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel})
         EXPECT_FALSE(k.isVisible(panel));
-    EXPECT_EQ(rig.text(ctl::nom1), QStringLiteral("ANNE"));
-    EXPECT_TRUE(rig.text(ctl::nom2).isEmpty()) << "one player";
-    EXPECT_EQ(rig.etat().tempspartie, 180);
-    EXPECT_EQ(k.maximum(ctl::TpsGlobal), 180);
-    EXPECT_EQ(k.position(ctl::TpsGlobal), 180);
-    EXPECT_EQ(rig.etat().numgrille, 1);
-    EXPECT_EQ(rig.text(ctl::LabelGrille), QStringLiteral("Grille :1"));
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("0"));
-    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("0"));
-    EXPECT_EQ(rig.etat().joueur, 1);
-    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À ANNE de jouer"));
-    EXPECT_EQ(k.left(ctl::RxLabel2), 41);
-    EXPECT_TRUE(rig.running(ctl::horloge));
-    EXPECT_TRUE(rig.running(ctl::Timer2));
-    EXPECT_FALSE(rig.running(ctl::Timer1));
+    EXPECT_EQ(rig.text(ctl::player1Name), QStringLiteral("ANNE"));
+    EXPECT_TRUE(rig.text(ctl::player2Name).isEmpty()) << "one player";
+    EXPECT_EQ(rig.state().gameSecondsLeft, 180);
+    EXPECT_EQ(k.maximum(ctl::gameTimeBar), 180);
+    EXPECT_EQ(k.position(ctl::gameTimeBar), 180);
+    EXPECT_EQ(rig.state().gridNumber, 1);
+    EXPECT_EQ(rig.text(ctl::gridLabel), QStringLiteral("Grille :1"));
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("0"));
+    EXPECT_EQ(rig.text(ctl::score2Field), QStringLiteral("0"));
+    EXPECT_EQ(rig.state().player, 1);
+    EXPECT_EQ(rig.text(ctl::turnLabel), QStringLiteral("À ANNE de jouer"));
+    EXPECT_EQ(k.left(ctl::turnLabel), 41);
+    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
+    EXPECT_TRUE(rig.running(ctl::wordClockTimer));
+    EXPECT_FALSE(rig.running(ctl::revealTimer));
 }
 
 TEST(StartTest, MessagePanelIsLeftShowing)
 {
     MatchRig rig;
-    rig.controls.setVisible(ctl::qvlPanel1, true);
+    rig.controls.setVisible(ctl::messagePanel, true);
     rig.start(QStringLiteral("BATEAU"));
-    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messagePanel));
 }
 
 struct SpeedCase {
@@ -65,12 +65,12 @@ TEST_P(RevealSpeedTest, GivesTheRevealTickItsInterval)
     MatchRig rig;
     rig.controls.setChecked(GetParam().choice, true);
     rig.start(QStringLiteral("BATEAU"));
-    EXPECT_EQ(rig.etat().vitesse, GetParam().interval);
-    EXPECT_EQ(rig.controls.interval(ctl::Timer1), GetParam().interval);
+    EXPECT_EQ(rig.state().revealInterval, GetParam().interval);
+    EXPECT_EQ(rig.controls.interval(ctl::revealTimer), GetParam().interval);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RevealSpeedTest,
-                         ::testing::Values(SpeedCase{ctl::RadioButton6, 200}, SpeedCase{ctl::RadioButton7, 125}));
+                         ::testing::Values(SpeedCase{ctl::slowReveal, 200}, SpeedCase{ctl::fastReveal, 125}));
 
 struct FirstPlayerCase {
     ToggleCtl mode;
@@ -87,26 +87,26 @@ TEST_P(FirstPlayerTest, TwoPlayerGamesDrawWhoBegins)
     MatchRig rig;
     rig.choosePlayers(c.mode);
     rig.start(QStringLiteral("BATEAU"), c.draw);
-    EXPECT_EQ(rig.etat().joueur, c.first);
-    EXPECT_EQ(rig.controls.left(ctl::RxLabel2), c.labelLeft);
-    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À JOUEUR %1 de jouer").arg(c.first));
-    EXPECT_EQ(rig.text(ctl::nom2), QStringLiteral("JOUEUR 2"));
+    EXPECT_EQ(rig.state().player, c.first);
+    EXPECT_EQ(rig.controls.left(ctl::turnLabel), c.labelLeft);
+    EXPECT_EQ(rig.text(ctl::turnLabel), QStringLiteral("À JOUEUR %1 de jouer").arg(c.first));
+    EXPECT_EQ(rig.text(ctl::player2Name), QStringLiteral("JOUEUR 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, FirstPlayerTest,
-                         ::testing::Values(FirstPlayerCase{ctl::RadioButton2, 0, 2, 790},
-                                           FirstPlayerCase{ctl::RadioButton2, 1, 1, 41},
-                                           FirstPlayerCase{ctl::RadioButton3, 0, 2, 790},
-                                           FirstPlayerCase{ctl::RadioButton3, 1, 1, 41}));
+                         ::testing::Values(FirstPlayerCase{ctl::playersTakingTurns, 0, 2, 790},
+                                           FirstPlayerCase{ctl::playersTakingTurns, 1, 1, 41},
+                                           FirstPlayerCase{ctl::playersSharingGrid, 0, 2, 790},
+                                           FirstPlayerCase{ctl::playersSharingGrid, 1, 1, 41}));
 
 TEST(FirstPlayerTest, EachPlayerBeginsAboutHalfTheGames)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::RadioButton2);
+    rig.choosePlayers(ctl::playersTakingTurns);
     int secondBegins = 0;
     for (int game = 0; game < 100; ++game) {
         rig.engine.startOrStopClicked(); // start, with the rig's seeded draws
-        secondBegins += rig.etat().joueur == 2;
+        secondBegins += rig.state().player == 2;
         rig.engine.startOrStopClicked(); // stop
     }
     EXPECT_GT(secondBegins, 30);
@@ -117,31 +117,31 @@ TEST(StopTest, StopsTheClocksAndTheRevealAndKeepsTheScores)
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    rig.controls.setEnabled(ctl::Timer1, true); // a reveal is running
-    rig.controls.setText(ctl::S1, QStringLiteral("50 pts"));
-    rig.controls.setVisible(ctl::qvlPanel1, true);
+    rig.controls.setEnabled(ctl::revealTimer, true); // a reveal is running
+    rig.controls.setText(ctl::score1Field, QStringLiteral("50 pts"));
+    rig.controls.setVisible(ctl::messagePanel, true);
 
     rig.engine.startOrStopClicked();
 
-    for (auto timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
+    for (auto timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
         EXPECT_FALSE(rig.running(timer));
-    EXPECT_TRUE(rig.controls.isEnabled(ctl::GradBtn1));
-    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.text(ctl::nom1), QStringLiteral("JOUEUR 1"));
-    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_TRUE(rig.controls.isEnabled(ctl::optionsButton));
+    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Commencer"));
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::player1Name), QStringLiteral("JOUEUR 1"));
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messagePanel));
 }
 
-// ---- gagne, with the grid's outcome set by hand ----
+// ---- endGrid, with the grid's outcome set by hand ----
 
 struct GridEndCase {
     const char* name;
     ToggleCtl players;
     bool found;
-    int joueur;
+    int player;
     const char* s1; // as the score field shows it: in upper case
     const char* s2;
-    int joueurAfter;
+    int playerAfter;
 };
 
 class GridEndTest : public ::testing::TestWithParam<GridEndCase> {};
@@ -152,30 +152,30 @@ TEST_P(GridEndTest, ScoresAFoundWordAndPassesTheTurnOnAFailedGrid)
     MatchRig rig;
     rig.choosePlayers(c.players);
     rig.start(QStringLiteral("BATEAU"));
-    EtatJeu& e = rig.etat();
-    e.joueur = c.joueur;
-    e.solution = !c.found;
+    GameState& e = rig.state();
+    e.player = c.player;
+    e.showingSolution = !c.found;
 
     rig.drawNext(QStringLiteral("CHEVAL"));
-    rig.engine.gagne();
+    rig.engine.endGrid();
 
     EXPECT_EQ(rig.countCue(kCueWordFound), c.found ? 1 : 0);
-    EXPECT_EQ(rig.text(ctl::S1), QString::fromUtf8(c.s1));
-    EXPECT_EQ(rig.text(ctl::S2), QString::fromUtf8(c.s2));
-    EXPECT_EQ(e.joueur, c.joueurAfter);
-    EXPECT_EQ(e.numgrille, 2);
-    EXPECT_EQ(rig.text(ctl::LabelGrille), QStringLiteral("Grille :2"));
-    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Stopper"));
-    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_EQ(rig.text(ctl::score1Field), QString::fromUtf8(c.s1));
+    EXPECT_EQ(rig.text(ctl::score2Field), QString::fromUtf8(c.s2));
+    EXPECT_EQ(e.player, c.playerAfter);
+    EXPECT_EQ(e.gridNumber, 2);
+    EXPECT_EQ(rig.text(ctl::gridLabel), QStringLiteral("Grille :2"));
+    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Stopper"));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GridEndTest,
-    ::testing::Values(GridEndCase{"OnePlayerFound", ctl::RadioButton1, true, 1, "50 PTS", "0 PTS", 1},
-                      GridEndCase{"OnePlayerFailed", ctl::RadioButton1, false, 1, "0 PTS", "0 PTS", 1},
-                      GridEndCase{"TurnsSecondFinds", ctl::RadioButton2, true, 2, "0 PTS", "50 PTS", 2},
-                      GridEndCase{"TurnsFailed", ctl::RadioButton2, false, 1, "0 PTS", "0 PTS", 2},
-                      GridEndCase{"SharedFailed", ctl::RadioButton3, false, 2, "0 PTS", "0 PTS", 1}),
+    ::testing::Values(GridEndCase{"OnePlayerFound", ctl::onePlayer, true, 1, "50 PTS", "0 PTS", 1},
+                      GridEndCase{"OnePlayerFailed", ctl::onePlayer, false, 1, "0 PTS", "0 PTS", 1},
+                      GridEndCase{"TurnsSecondFinds", ctl::playersTakingTurns, true, 2, "0 PTS", "50 PTS", 2},
+                      GridEndCase{"TurnsFailed", ctl::playersTakingTurns, false, 1, "0 PTS", "0 PTS", 2},
+                      GridEndCase{"SharedFailed", ctl::playersSharingGrid, false, 2, "0 PTS", "0 PTS", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WordCountCase {
@@ -192,14 +192,14 @@ TEST_P(WordCountTest, TimedGameCountsWords)
     MatchRig rig;
     rig.chooseTimed(30, 5);
     rig.start(QStringLiteral("BATEAU"));
-    rig.etat().score1 = c.scoreBefore;
-    rig.etat().solution = !c.found;
+    rig.state().score1 = c.scoreBefore;
+    rig.state().showingSolution = !c.found;
     rig.drawNext(QStringLiteral("CHEVAL"));
 
-    rig.engine.gagne();
-    EXPECT_EQ(rig.text(ctl::S1), QString::fromUtf8(c.s1));
-    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("0"));
-    EXPECT_FALSE(rig.etat().objectif);
+    rig.engine.endGrid();
+    EXPECT_EQ(rig.text(ctl::score1Field), QString::fromUtf8(c.s1));
+    EXPECT_EQ(rig.text(ctl::score2Field), QStringLiteral("0"));
+    EXPECT_FALSE(rig.state().targetReached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WordCountTest,
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Words, WordCountTest,
                                            WordCountCase{50, true, "2 MOTS"}, WordCountCase{100, false, "2 MOTS"}));
 
 struct PointsWinCase {
-    int joueur;
+    int player;
     const char* name;
 };
 
@@ -216,26 +216,26 @@ class PointsWinTest : public ::testing::TestWithParam<PointsWinCase> {};
 TEST_P(PointsWinTest, ReachingTheTargetRecordsTheWinAndStops)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::RadioButton2);
-    rig.controls.setValue(ctl::SpinEdit2, 150);
+    rig.choosePlayers(ctl::playersTakingTurns);
+    rig.controls.setValue(ctl::pointsField, 150);
     rig.start(QStringLiteral("BATEAU"));
-    EtatJeu& e = rig.etat();
-    e.joueur = GetParam().joueur;
-    (GetParam().joueur == 1 ? e.score1 : e.score2) = 100;
-    e.numgrille = 4;
-    e.solution = false;
+    GameState& e = rig.state();
+    e.player = GetParam().player;
+    (GetParam().player == 1 ? e.score1 : e.score2) = 100;
+    e.gridNumber = 4;
+    e.showingSolution = false;
 
-    rig.engine.gagne();
+    rig.engine.endGrid();
 
     const QString won = pointsWonText(QString::fromLatin1(GetParam().name), 150, 4);
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
-    EXPECT_TRUE(rig.controls.isVisible(ctl::RxLabel3));
-    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_TRUE(rig.controls.isEnabled(ctl::GradBtn1));
-    EXPECT_FALSE(rig.running(ctl::horloge));
-    EXPECT_EQ(e.numgrille, 5) << "the count goes on after the stop";
-    EXPECT_EQ(e.longueur, 0) << "no grid follows";
+    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messageTitle));
+    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Commencer"));
+    EXPECT_TRUE(rig.controls.isEnabled(ctl::optionsButton));
+    EXPECT_FALSE(rig.running(ctl::gameClockTimer));
+    EXPECT_EQ(e.gridNumber, 5) << "the count goes on after the stop";
+    EXPECT_EQ(e.length, 0) << "no grid follows";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,21 +36,21 @@ TEST_P(OnePlayerPointsGameTest, WinsAtTheTargetCountingEveryGridPlayed)
     }
 
     const QString won = pointsWonText(QStringLiteral("JOUEUR 1"), 100, GetParam().grids);
-    EXPECT_EQ(rig.text(ctl::RxLabel1), won);
-    EXPECT_TRUE(rig.controls.isVisible(ctl::RxLabel3));
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("100 PTS"));
-    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("0 PTS"));
-    EXPECT_TRUE(rig.text(ctl::nom2).isEmpty());
-    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À JOUEUR 1 de jouer"));
+    EXPECT_EQ(rig.text(ctl::messageText), won);
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messageTitle));
+    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("100 PTS"));
+    EXPECT_EQ(rig.text(ctl::score2Field), QStringLiteral("0 PTS"));
+    EXPECT_TRUE(rig.text(ctl::player2Name).isEmpty());
+    EXPECT_EQ(rig.text(ctl::turnLabel), QStringLiteral("À JOUEUR 1 de jouer"));
     EXPECT_EQ(rig.countCue(kCueWordFound), 2);
     EXPECT_EQ(rig.countCue(kCueGameStart), 1);
     rig.expectGameOver();
 
     // No grid follows the win: the keyboard is dead until the next start.
     rig.type(QStringLiteral("ARBRES"));
-    EXPECT_EQ(rig.etat().nbtapees, 0);
-    EXPECT_FALSE(rig.running(ctl::Timer1));
+    EXPECT_EQ(rig.state().typedCount, 0);
+    EXPECT_FALSE(rig.running(ctl::revealTimer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, OnePlayerPointsGameTest,
@@ -59,70 +59,70 @@ INSTANTIATE_TEST_SUITE_P(Grids, OnePlayerPointsGameTest,
 TEST(TwoPlayerPointsGameTest, PlayerTwosWinIsToldAndRecordedWithPlayerTwosText)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::RadioButton2);
+    rig.choosePlayers(ctl::playersTakingTurns);
     rig.start(QStringLiteral("BATEAU"), /*firstPlayerDraw=*/0); // player 2 begins
-    ASSERT_EQ(rig.etat().joueur, 2);
+    ASSERT_EQ(rig.state().player, 2);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.etat().joueur, 2) << "a finder keeps the turn";
+    EXPECT_EQ(rig.state().player, 2) << "a finder keeps the turn";
     rig.find();
 
     const QString won = pointsWonText(QStringLiteral("JOUEUR 2"), 100, 2);
-    EXPECT_EQ(rig.text(ctl::RxLabel1), won);
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("0 PTS"));
-    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("100 PTS"));
+    EXPECT_EQ(rig.text(ctl::messageText), won);
+    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{QStringLiteral("Le 13/12/2001 ") + won});
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("0 PTS"));
+    EXPECT_EQ(rig.text(ctl::score2Field), QStringLiteral("100 PTS"));
     rig.expectGameOver();
 }
 
 TEST(TwoPlayerPointsGameTest, TakingTurnsOnlyAFailedGridPassesTheTurn)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::RadioButton2);
+    rig.choosePlayers(ctl::playersTakingTurns);
     rig.start(QStringLiteral("BATEAU"));
-    ASSERT_EQ(rig.etat().joueur, 1);
+    ASSERT_EQ(rig.state().player, 1);
 
     rig.propose(kWrong);
-    EXPECT_EQ(rig.etat().joueur, 1) << "a wrong word keeps the turn";
+    EXPECT_EQ(rig.state().player, 1) << "a wrong word keeps the turn";
     for (int row = 2; row < 6; ++row)
         rig.propose(kWrong);
     rig.propose(kWrong, QStringLiteral("CHEVAL"));
 
     EXPECT_EQ(rig.waitedCount(kCueNotFound), 1) << "the solution row was shown";
     EXPECT_EQ(rig.countCue(kCueWordFound), 0);
-    EXPECT_EQ(rig.etat().joueur, 2);
-    EXPECT_EQ(rig.text(ctl::RxLabel2), QStringLiteral("À JOUEUR 2 de jouer"));
-    EXPECT_EQ(rig.text(ctl::LabelGrille), QStringLiteral("Grille :2"));
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
+    EXPECT_EQ(rig.state().player, 2);
+    EXPECT_EQ(rig.text(ctl::turnLabel), QStringLiteral("À JOUEUR 2 de jouer"));
+    EXPECT_EQ(rig.text(ctl::gridLabel), QStringLiteral("Grille :2"));
+    EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL"));
 
     rig.find(QStringLiteral("DANSER"));
-    EXPECT_EQ(rig.etat().joueur, 2);
-    EXPECT_EQ(rig.text(ctl::S2), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("0 PTS"));
+    EXPECT_EQ(rig.state().player, 2);
+    EXPECT_EQ(rig.text(ctl::score2Field), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("0 PTS"));
 }
 
 TEST(TwoPlayerPointsGameTest, SharingTheGridEveryWrongWordPassesTheTurn)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::RadioButton3);
+    rig.choosePlayers(ctl::playersSharingGrid);
     rig.start(QStringLiteral("BATEAU"));
-    ASSERT_EQ(rig.etat().joueur, 1);
+    ASSERT_EQ(rig.state().player, 1);
 
     rig.propose(kWrong);
-    EXPECT_EQ(rig.etat().joueur, 2);
+    EXPECT_EQ(rig.state().player, 2);
     rig.propose(kWrong);
-    EXPECT_EQ(rig.etat().joueur, 1);
+    EXPECT_EQ(rig.state().player, 1);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.etat().joueur, 1) << "the finder plays first in the next grid";
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.state().player, 1) << "the finder plays first in the next grid";
 
     // Rows 1 to 5 pass the turn five times; the failed grid passes it once more.
     for (int row = 1; row < 6; ++row)
         rig.propose(kWrong);
-    EXPECT_EQ(rig.etat().joueur, 2);
+    EXPECT_EQ(rig.state().player, 2);
     rig.propose(kWrong, QStringLiteral("DANSER"));
-    EXPECT_EQ(rig.etat().joueur, 1);
-    EXPECT_EQ(rig.etat().numgrille, 3);
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("DANSER"));
+    EXPECT_EQ(rig.state().player, 1);
+    EXPECT_EQ(rig.state().gridNumber, 3);
+    EXPECT_EQ(rig.state().secret, QByteArray("DANSER"));
 }
 
 // ---- Per-word time limit ----
@@ -135,14 +135,14 @@ TEST(WordTimeLimitTest, ATimeOutWithEveryLetterKnownFindsTheWord)
     rig.start(QStringLiteral("BATEAU"));
     rig.propose(QStringLiteral("BATEAX"));
     rig.propose(QStringLiteral("BXXXXU"));
-    ASSERT_EQ(rig.etat().connues.left(6), QByteArray("BATEAU"));
+    ASSERT_EQ(rig.state().knownLetters.left(6), QByteArray("BATEAU"));
 
     rig.drawNext(QStringLiteral("CHEVAL"));
     rig.tickWordClock(10);
     rig.runReveal();
     EXPECT_EQ(rig.countCue(kCueWordFound), 1);
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("50 PTS"));
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL"));
 }
 
 } // namespace

@@ -35,16 +35,16 @@ TEST_P(TimedWinTest, TheTargetWordCountsOneMoreSecondAndTheWinIsRecorded)
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(c.beforeFirstWord);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("1 MOT"));
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("1 MOT"));
     rig.tickGameClock(c.beforeSecondWord);
     rig.find();
 
     const QString won = timedWonText(2, c.elapsed, kPlayer1);
-    EXPECT_EQ(rig.etat().tempspartie, c.minutes * 60 - c.elapsed);
-    EXPECT_EQ(rig.text(ctl::RxLabel1), won);
-    EXPECT_TRUE(rig.controls.isVisible(ctl::RxLabel3));
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{kDate + won});
-    EXPECT_EQ(rig.text(ctl::S1), QStringLiteral("2 MOTS"));
+    EXPECT_EQ(rig.state().gameSecondsLeft, c.minutes * 60 - c.elapsed);
+    EXPECT_EQ(rig.text(ctl::messageText), won);
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messageTitle));
+    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{kDate + won});
+    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("2 MOTS"));
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
     rig.expectGameOver();
 }
@@ -84,45 +84,45 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
         rig.find(next.at(i));
     rig.tickGameClock(59);
     EXPECT_EQ(rig.countCue(kCueGameOver), 0);
-    EXPECT_TRUE(rig.running(ctl::horloge));
-    const QByteArray secret = rig.etat().motcherche;
-    const int cutRow = rig.etat().ligne + 1;
+    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
+    const QByteArray secret = rig.state().secret;
+    const int cutRow = rig.state().row + 1;
     if (c.lastWordBeingRevealed) {
         rig.type(QString::fromLatin1(secret));
-        rig.engine.Timer1Timer();
-        rig.engine.Timer1Timer();
+        rig.engine.revealTick();
+        rig.engine.revealTick();
     }
 
     rig.tickGameClock();
 
-    EXPECT_EQ(rig.text(ctl::RxLabel1), timedLostText(c.wordsFound, 1, kPlayer1));
-    EXPECT_FALSE(rig.controls.isVisible(ctl::RxLabel3)) << "no \"Fin de la partie\" title";
-    EXPECT_TRUE(rig.controls.isVisible(ctl::qvlPanel1));
-    EXPECT_TRUE(rig.controls.items(ctl::ListBox3).isEmpty());
+    EXPECT_EQ(rig.text(ctl::messageText), timedLostText(c.wordsFound, 1, kPlayer1));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::messageTitle)) << "no \"Fin de la partie\" title";
+    EXPECT_TRUE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_TRUE(rig.controls.items(ctl::resultsList).isEmpty());
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.etat().ligne, 7);
-    EXPECT_TRUE(rig.etat().solution);
-    EXPECT_EQ(rig.etat().propose, secret);
-    EXPECT_FALSE(rig.running(ctl::horloge));
-    EXPECT_FALSE(rig.running(ctl::Timer2));
-    ASSERT_TRUE(rig.running(ctl::Timer1)) << "the solution is being revealed";
+    EXPECT_EQ(rig.state().row, 7);
+    EXPECT_TRUE(rig.state().showingSolution);
+    EXPECT_EQ(rig.state().proposal, secret);
+    EXPECT_FALSE(rig.running(ctl::gameClockTimer));
+    EXPECT_FALSE(rig.running(ctl::wordClockTimer));
+    ASSERT_TRUE(rig.running(ctl::revealTimer)) << "the solution is being revealed";
 
-    const int gauche = rig.etat().gauche;
+    const int left = rig.state().gridLeft;
     rig.runReveal();
     EXPECT_EQ(rig.waitedCount(kCueNotFound), 1);
     EXPECT_EQ(rig.countCue(kCueWordFound), c.wordsFound);
-    EXPECT_EQ(rig.text(ctl::S1), QString::fromUtf8(c.score));
+    EXPECT_EQ(rig.text(ctl::score1Field), QString::fromUtf8(c.score));
     for (int column = 1; column <= 6; ++column) {
-        const QRgb pixel = rig.engine.board().image().pixel(67 * column + gauche - 10, 470);
+        const QRgb pixel = rig.engine.board().image().pixel(67 * column + left - 10, 470);
         EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
-        const QPoint band = fillSeed(gauche, column, cutRow);
+        const QPoint band = fillSeed(left, column, cutRow);
         if (c.lastWordBeingRevealed) {
             EXPECT_NE(rig.engine.board().colorAt(band.x(), band.y()), kWhite)
                 << "the band of the cut row's cell " << column;
         }
     }
-    EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_EQ(rig.text(ctl::button1), QStringLiteral("Stopper")) << "the player ends the lost game";
+    EXPECT_EQ(rig.state().length, 0);
+    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Stopper")) << "the player ends the lost game";
 
     rig.engine.startOrStopClicked();
     rig.expectGameOver();
@@ -158,8 +158,8 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
     rig.choosePlayers(c.players);
     rig.limitWordTime(kLimit);
     rig.start(QStringLiteral("BATEAU")); // player 1 begins
-    ASSERT_EQ(rig.etat().joueur, 1);
-    EXPECT_EQ(rig.controls.maximum(ctl::tps), kLimit);
+    ASSERT_EQ(rig.state().player, 1);
+    EXPECT_EQ(rig.controls.maximum(ctl::wordTimeBar), kLimit);
 
     for (int timeOut = 1; timeOut <= 6; ++timeOut) {
         SCOPED_TRACE(timeOut);
@@ -168,52 +168,52 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
         rig.type(QStringLiteral("BAT"));
         EXPECT_FALSE(rig.entryRowBlank(3));
         rig.tickWordClock(kLimit - 1);
-        EXPECT_EQ(rig.etat().tempsmot, 1);
-        EXPECT_EQ(rig.controls.position(ctl::tps), 1);
-        EXPECT_EQ(rig.etat().nbtapees, 3);
+        EXPECT_EQ(rig.state().wordSecondsLeft, 1);
+        EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), 1);
+        EXPECT_EQ(rig.state().typedCount, 3);
         EXPECT_EQ(rig.countCue(kCueTimeOut), timeOut - 1);
 
         rig.tickWordClock();
         EXPECT_EQ(rig.countCue(kCueTimeOut), timeOut);
-        EXPECT_EQ(rig.etat().nbtapees, 0);
-        EXPECT_TRUE(rig.etat().saisie.isEmpty());
-        EXPECT_EQ(rig.etat().tempsmot, kLimit);
-        EXPECT_EQ(rig.controls.position(ctl::tps), kLimit);
+        EXPECT_EQ(rig.state().typedCount, 0);
+        EXPECT_TRUE(rig.state().typed.isEmpty());
+        EXPECT_EQ(rig.state().wordSecondsLeft, kLimit);
+        EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), kLimit);
         if (c.spendsARow) {
-            EXPECT_EQ(rig.etat().ligne, timeOut);
-            EXPECT_TRUE(rig.running(ctl::Timer1)) << "the known letters are revealed as the row's word";
+            EXPECT_EQ(rig.state().row, timeOut);
+            EXPECT_TRUE(rig.running(ctl::revealTimer)) << "the known letters are revealed as the row's word";
             rig.tickWordClock(10);
-            EXPECT_EQ(rig.etat().tempsmot, kLimit) << "no time passes for a word during its reveal";
+            EXPECT_EQ(rig.state().wordSecondsLeft, kLimit) << "no time passes for a word during its reveal";
             rig.runReveal();
             if (timeOut < 6) {
-                EXPECT_EQ(rig.etat().joueur, 1);
+                EXPECT_EQ(rig.state().player, 1);
             }
         } else {
-            EXPECT_EQ(rig.etat().ligne, 0);
-            EXPECT_FALSE(rig.running(ctl::Timer1)) << "passing the turn submits nothing";
+            EXPECT_EQ(rig.state().row, 0);
+            EXPECT_FALSE(rig.running(ctl::revealTimer)) << "passing the turn submits nothing";
             EXPECT_TRUE(rig.entryRowBlank(3)) << "the letters typed are erased";
-            EXPECT_EQ(rig.etat().joueur, timeOut % 2 == 1 ? 2 : 1);
+            EXPECT_EQ(rig.state().player, timeOut % 2 == 1 ? 2 : 1);
         }
     }
 
     if (c.spendsARow) {
         EXPECT_EQ(rig.waitedCount(kCueNotFound), 1);
-        EXPECT_EQ(rig.etat().numgrille, 2);
-        EXPECT_EQ(rig.etat().score1, 0);
-        EXPECT_EQ(rig.etat().joueur, c.turnAfterTheFailedGrid);
-        EXPECT_EQ(rig.etat().motcherche, QByteArray("CHEVAL"));
-        EXPECT_EQ(rig.etat().ligne, 0);
+        EXPECT_EQ(rig.state().gridNumber, 2);
+        EXPECT_EQ(rig.state().score1, 0);
+        EXPECT_EQ(rig.state().player, c.turnAfterTheFailedGrid);
+        EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL"));
+        EXPECT_EQ(rig.state().row, 0);
     } else {
         EXPECT_EQ(rig.waitedCount(kCueNotFound), 0);
-        EXPECT_EQ(rig.etat().numgrille, 1);
-        EXPECT_EQ(rig.etat().motcherche, QByteArray("BATEAU"));
+        EXPECT_EQ(rig.state().gridNumber, 1);
+        EXPECT_EQ(rig.state().secret, QByteArray("BATEAU"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WordTimeOutTest,
-                         ::testing::Values(WordTimeOutCase{"OnePlayer", ctl::RadioButton1, true, 1},
-                                           WordTimeOutCase{"TakingTurns", ctl::RadioButton2, true, 2},
-                                           WordTimeOutCase{"SharedGrid", ctl::RadioButton3, false, 0}),
+                         ::testing::Values(WordTimeOutCase{"OnePlayer", ctl::onePlayer, true, 1},
+                                           WordTimeOutCase{"TakingTurns", ctl::playersTakingTurns, true, 2},
+                                           WordTimeOutCase{"SharedGrid", ctl::playersSharingGrid, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One letter typed when the clock of a Super Partie runs out: the letters leave the entry row before the
@@ -224,16 +224,16 @@ TEST(LostSuperPartie, ClearsTheLettersTypedBeforeTheSolution)
     rig.chooseTimed(2, 1);
     rig.start(QStringLiteral("BATEAU"));
     rig.type(QStringLiteral("B"));
-    ASSERT_EQ(rig.etat().nbtapees, 1);
+    ASSERT_EQ(rig.state().typedCount, 1);
     rig.tickGameClock(60);
-    ASSERT_TRUE(rig.etat().solution);
-    EXPECT_EQ(rig.etat().nbtapees, 0);
-    EXPECT_TRUE(rig.etat().saisie.isEmpty());
+    ASSERT_TRUE(rig.state().showingSolution);
+    EXPECT_EQ(rig.state().typedCount, 0);
+    EXPECT_TRUE(rig.state().typed.isEmpty());
     rig.runReveal();
     const QImage solution = rig.engine.board().image();
     rig.type(QStringLiteral("\b"));
     EXPECT_EQ(rig.engine.board().image(), solution);
-    EXPECT_TRUE(invariantViolations(rig.etat(), rig.running(ctl::Timer1)).isEmpty());
+    EXPECT_TRUE(invariantViolations(rig.state(), rig.running(ctl::revealTimer)).isEmpty());
 }
 
 } // namespace

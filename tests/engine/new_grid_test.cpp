@@ -23,7 +23,7 @@ bool nearGrey(int bgr)
 }
 
 // Where the grid starts for lengths 5 to 10, worked out by hand: the grid is centred on the board.
-constexpr int kGauche[] = {284, 251, 217, 184, 150, 117};
+constexpr int kGridLefts[] = {284, 251, 217, 184, 150, 117};
 
 class NewGridLengthTest : public ::testing::TestWithParam<const char*> {};
 
@@ -32,18 +32,18 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
     const QString secret = QString::fromLatin1(GetParam());
     const int L = int(secret.size());
     GridRig rig;
-    rig.controls.setValue(ctl::SpinEdit3, 17);
+    rig.controls.setValue(ctl::secondsField, 17);
     rig.startGrid(secret);
 
-    const EtatJeu& e = rig.etat();
-    EXPECT_EQ(e.longueur, L);
-    EXPECT_EQ(e.gauche, kGauche[L - 5]) << "500 - (67 x length + 97) div 2";
-    EXPECT_EQ(e.motcherche, secret.toLatin1());
-    EXPECT_EQ(e.connues, secret.left(1).toLatin1() + QByteArray(kKnownLettersSize - 1, ' '));
-    EXPECT_EQ(e.couleurfond, kNavy);
-    EXPECT_EQ(e.tempsmot, 17);
-    EXPECT_EQ(rig.controls.maximum(ctl::tps), 17);
-    EXPECT_EQ(rig.controls.position(ctl::tps), 17);
+    const GameState& e = rig.state();
+    EXPECT_EQ(e.length, L);
+    EXPECT_EQ(e.gridLeft, kGridLefts[L - 5]) << "500 - (67 x length + 97) div 2";
+    EXPECT_EQ(e.secret, secret.toLatin1());
+    EXPECT_EQ(e.knownLetters, secret.left(1).toLatin1() + QByteArray(kKnownLettersSize - 1, ' '));
+    EXPECT_EQ(e.backgroundColour, kNavy);
+    EXPECT_EQ(e.wordSecondsLeft, 17);
+    EXPECT_EQ(rig.controls.maximum(ctl::wordTimeBar), 17);
+    EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), 17);
     EXPECT_EQ(rig.platform.reseeds, 1);
 
     for (int c = 1; c <= L; ++c)
@@ -76,10 +76,10 @@ TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
     const int L = GetParam();
     const QByteArray secret = QByteArray("ABCDEFGHIJ").left(L);
     GridRig rig;
-    rig.controls.setChecked(ctl::CheckBox3, true);
+    rig.controls.setChecked(ctl::secondLetterBox, true);
     rig.setWords(L, {QString::fromLatin1(secret)});
     rig.controls.chooseLength(L);
-    rig.engine.init();
+    rig.engine.newGrid();
     // The draws of a grid: the secret word, then the given letter.
     ASSERT_EQ(rig.platform.bounds.size(), 2u);
     const int values = rig.platform.bounds.back();
@@ -88,8 +88,8 @@ TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
     std::vector<int> columns;
     for (int value = 0; value < values; ++value) {
         rig.platform.draws = {0, value};
-        rig.engine.init();
-        const QByteArray known = rig.etat().connues;
+        rig.engine.newGrid();
+        const QByteArray known = rig.state().knownLetters;
         std::vector<int> knownColumns;
         for (int c = 1; c <= kKnownLettersSize; ++c)
             if (known[c - 1] != ' ')
@@ -132,14 +132,14 @@ TEST_P(PoolDrawTest, DrawsOnlyWithinItsRange)
     const PoolDraw& d = GetParam();
     GridRig rig;
     rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE"), QStringLiteral("POMME"), QStringLiteral("TABLE")});
-    rig.etat().mots[5].setPool(d.pool);
-    rig.etat().mots[5].setRare(d.rare);
+    rig.state().wordTables[5].setPool(d.pool);
+    rig.state().wordTables[5].setRare(d.rare);
     rig.controls.chooseLength(5);
     QSet<QString> drawn;
     for (int grid = 0; grid < 60; ++grid) {
-        rig.controls.setChecked(ctl::CheckBox5, d.motsRares);
-        rig.engine.init();
-        drawn.insert(QString::fromLatin1(rig.etat().motcherche));
+        rig.controls.setChecked(ctl::rareWordsBox, d.motsRares);
+        rig.engine.newGrid();
+        drawn.insert(QString::fromLatin1(rig.state().secret));
     }
     EXPECT_EQ(drawn, QSet<QString>(d.secrets.begin(), d.secrets.end()));
 }
@@ -158,15 +158,15 @@ TEST(NewGrid, MotsRaresIsReadAtEachDraw)
 {
     GridRig rig;
     rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE")});
-    rig.etat().mots[5].setPool(1);
+    rig.state().wordTables[5].setPool(1);
     rig.controls.chooseLength(5);
     rig.platform.draws = {1, 1, 1};
-    rig.controls.setChecked(ctl::CheckBox5, true);
-    rig.engine.init();
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("TERRE"));
-    rig.controls.setChecked(ctl::CheckBox5, false);
-    rig.engine.init();
-    EXPECT_EQ(rig.etat().motcherche, QByteArray("ARBRE")); // draw 1 of a range of one is slot 0
+    rig.controls.setChecked(ctl::rareWordsBox, true);
+    rig.engine.newGrid();
+    EXPECT_EQ(rig.state().secret, QByteArray("TERRE"));
+    rig.controls.setChecked(ctl::rareWordsBox, false);
+    rig.engine.newGrid();
+    EXPECT_EQ(rig.state().secret, QByteArray("ARBRE")); // draw 1 of a range of one is slot 0
 }
 
 TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
@@ -174,38 +174,38 @@ TEST(NewGrid, ResetsTheGridButKeepsWhatTheLastRevealLeft)
     GridRig rig;
     rig.startGrid(QStringLiteral("ARBRE"), {QStringLiteral("AVION")});
     rig.typeWord(QStringLiteral("AV"));
-    rig.etat().propose = "avion";
-    rig.etat().invalide = true;
-    rig.etat().travail = "**B*E";
-    rig.etat().couleurprec = kYellow;
-    rig.etat().objectif = true;
-    rig.etat().ligne = 3;
-    rig.etat().colonne = 4;
+    rig.state().proposal = "avion";
+    rig.state().refused = true;
+    rig.state().unmatched = "**B*E";
+    rig.state().shownColour = kYellow;
+    rig.state().targetReached = true;
+    rig.state().row = 3;
+    rig.state().column = 4;
     rig.drawNext(QStringLiteral("AVION"));
-    rig.engine.init();
+    rig.engine.newGrid();
     rig.expectRulesHold();
-    const EtatJeu& e = rig.etat();
-    EXPECT_EQ(e.motcherche, QByteArray("AVION"));
-    EXPECT_EQ(e.ligne, 0);
-    EXPECT_EQ(e.colonne, 0);
-    EXPECT_EQ(e.nbtapees, 0);
-    EXPECT_TRUE(e.saisie.isEmpty());
-    EXPECT_FALSE(e.solution);
-    EXPECT_FALSE(e.objectif);
-    EXPECT_EQ(e.propose, QByteArray("avion"));
-    EXPECT_TRUE(e.invalide);
-    EXPECT_EQ(e.travail, QByteArray("**B*E"));
-    EXPECT_EQ(e.couleurprec, kYellow);
+    const GameState& e = rig.state();
+    EXPECT_EQ(e.secret, QByteArray("AVION"));
+    EXPECT_EQ(e.row, 0);
+    EXPECT_EQ(e.column, 0);
+    EXPECT_EQ(e.typedCount, 0);
+    EXPECT_TRUE(e.typed.isEmpty());
+    EXPECT_FALSE(e.showingSolution);
+    EXPECT_FALSE(e.targetReached);
+    EXPECT_EQ(e.proposal, QByteArray("avion"));
+    EXPECT_TRUE(e.refused);
+    EXPECT_EQ(e.unmatched, QByteArray("**B*E"));
+    EXPECT_EQ(e.shownColour, kYellow);
 }
 
 TEST(NewGrid, WithNoLengthCheckedTheLengthStays)
 {
     GridRig rig;
     rig.startGrid(QStringLiteral("BATEAU"));
-    rig.controls.setChecked(ctl::RadioButton9, false);
+    rig.controls.setChecked(ctl::length6, false);
     rig.drawNext(QStringLiteral("BATEAU"));
-    rig.engine.init();
-    EXPECT_EQ(rig.etat().longueur, 6);
+    rig.engine.newGrid();
+    EXPECT_EQ(rig.state().length, 6);
 }
 
 TEST(NewGrid, ALengthWithoutWordsStartsNoGridAndSaysSo)
@@ -214,38 +214,38 @@ TEST(NewGrid, ALengthWithoutWordsStartsNoGridAndSaysSo)
     rig.startGrid(QStringLiteral("ARBRE"));
     rig.setWords(7, {});
     rig.controls.chooseLength(7);
-    rig.engine.init();
+    rig.engine.newGrid();
     rig.expectRulesHold();
     EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("Le dictionnaire ne contient aucun mot de 7 lettres.")})
         << "one clear message";
-    EXPECT_EQ(rig.etat().longueur, 0);
+    EXPECT_EQ(rig.state().length, 0);
     EXPECT_FALSE(rig.revealRunning());
     // No grid of seven columns was drawn.
-    const QPoint lastColumn = cellRect(gaucheFor(7), 7, 4).center();
+    const QPoint lastColumn = cellRect(gridLeftFor(7), 7, 4).center();
     EXPECT_NE(rig.board().colorAt(lastColumn.x(), lastColumn.y()), kNavy);
     rig.typeWord(QStringLiteral("ABCDEFG"));
-    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.state().typedCount, 0);
 }
 
 TEST(NewGrid, ALengthWithoutWordsStopsTheRunningGame)
 {
     GridRig rig;
     rig.setWords(6, {});
-    rig.controls.setVisible(ctl::qvlPanel1, false);
+    rig.controls.setVisible(ctl::messagePanel, false);
     rig.engine.setRunning(false);
     rig.engine.startOrStopClicked(); // starts a game whose first grid cannot be set up
     const QString message = QStringLiteral("Le dictionnaire ne contient aucun mot de 6 lettres.");
     EXPECT_EQ(rig.platform.messages, QStringList{message});
-    EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::Timer2));
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::horloge));
-    EXPECT_EQ(rig.controls.text(ctl::button1), QStringLiteral("Commencer"));
+    EXPECT_EQ(rig.state().length, 0);
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::wordClockTimer));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::gameClockTimer));
+    EXPECT_EQ(rig.controls.text(ctl::startButton), QStringLiteral("Commencer"));
 }
 
 TEST(NewGrid, AnUndecodableBackgroundClosesTheWindow)
 {
     GridRig rig;
-    rig.etat().imagefond.setData("not a picture");
+    rig.state().background.setData("not a picture");
     rig.startGrid(QStringLiteral("ARBRE"));
     EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("Il manque le fichier G.frd")});
     EXPECT_EQ(rig.platform.closes, 1);

@@ -31,12 +31,12 @@ protected:
     // A white patch where the column-0 seed of `row` falls, left of the grid.
     QPoint whitePatchAtColumnZero(int row)
     {
-        const QPoint seed = fillSeed(rig.etat().gauche, 0, row);
+        const QPoint seed = fillSeed(rig.state().gridLeft, 0, row);
         rig.board().setBrushColor(kWhite);
         rig.board().setPenColor(kWhite);
         rig.board().rectangle(QRect(seed - QPoint(3, 3), QSize(7, 7)));
         rig.board().setPenColor(kBlack);
-        rig.board().setBrushColor(rig.etat().couleurfond);
+        rig.board().setBrushColor(rig.state().backgroundColour);
         return seed;
     }
 
@@ -56,7 +56,7 @@ TEST_F(RevealTimelineTest, EachTickFinishesThePreviousCellAndShowsTheNext)
 {
     rig.typeWord(QStringLiteral("TREET"));
     ASSERT_TRUE(rig.revealRunning());
-    EXPECT_EQ(rig.etat().colonne, 0);
+    EXPECT_EQ(rig.state().column, 0);
     const TickStep steps[] = {
         {1, kWhite, 0, 0, {}},         // nothing pending in a fresh grid: the first tick is silent
         {2, kYellow, 1, kRed, {1}},
@@ -71,7 +71,7 @@ TEST_F(RevealTimelineTest, EachTickFinishesThePreviousCellAndShowsTheNext)
         rig.tick();
         EXPECT_EQ(newCues(), s.cues);
         if (s.shown) {
-            EXPECT_EQ(rig.etat().colonne, s.shown);
+            EXPECT_EQ(rig.state().column, s.shown);
             EXPECT_EQ(rig.bandColor(s.shown, 1), s.shownBand);
             EXPECT_EQ(rig.revealBoxColor(s.shown, 1), kWhite);
             EXPECT_EQ(rig.outlineColor(s.shown, 1), kBlack);
@@ -85,18 +85,18 @@ TEST_F(RevealTimelineTest, EachTickFinishesThePreviousCellAndShowsTheNext)
     }
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_TRUE(rig.sound.waitedCues().empty());
-    EXPECT_EQ(rig.etat().colonne, 6);
-    EXPECT_EQ(rig.etat().couleurprec, kNavy); // left pending for the next reveal
-    EXPECT_EQ(rig.etat().ligne, 1);
+    EXPECT_EQ(rig.state().column, 6);
+    EXPECT_EQ(rig.state().shownColour, kNavy); // left pending for the next reveal
+    EXPECT_EQ(rig.state().row, 1);
 }
 
 TEST_F(RevealTimelineTest, FailedRowBlanksTheEntryRowAndShowsTheKnownLettersInTheNextRow)
 {
-    rig.controls.setChecked(ctl::CheckBox3, true);
+    rig.controls.setChecked(ctl::secondLetterBox, true);
     rig.drawNext(QStringLiteral("TERRE"));
     rig.platform.draws.push_back(1); // the given letter at column 2 + 1
-    rig.engine.init();
-    ASSERT_EQ(rig.etat().connues.left(5), QByteArray("T R  "));
+    rig.engine.newGrid();
+    ASSERT_EQ(rig.state().knownLetters.left(5), QByteArray("T R  "));
     rig.proposeWord(QStringLiteral("TREET")); // no right place beyond the first letter
     rig.submitAccepted(QStringLiteral("XXXRX"));
     rig.revealRow(); // column 4 is found in row 2
@@ -106,7 +106,7 @@ TEST_F(RevealTimelineTest, FailedRowBlanksTheEntryRowAndShowsTheKnownLettersInTh
         EXPECT_EQ(rig.showsSetLetter(c, 3), c == 1 || c == 3 || c == 4) << "row 3 cell " << c;
         EXPECT_EQ(rig.setBoxColor(c, 3), kNavy);
     }
-    EXPECT_EQ(rig.etat().connues.left(5), QByteArray("T RR "));
+    EXPECT_EQ(rig.state().knownLetters.left(5), QByteArray("T RR "));
 }
 
 TEST_F(RevealTimelineTest, RevealAfterAFailedRowBeginsWithThePendingNavyAtColumnZero)
@@ -119,7 +119,7 @@ TEST_F(RevealTimelineTest, RevealAfterAFailedRowBeginsWithThePendingNavyAtColumn
     EXPECT_EQ(newCues(), Cues{0});
     EXPECT_EQ(rig.board().colorAt(seed.x(), seed.y()), kNavy);
     EXPECT_EQ(rig.board().colorAt(seed.x() - 3, seed.y() - 3), kNavy);
-    EXPECT_EQ(rig.etat().colonne, 1);
+    EXPECT_EQ(rig.state().column, 1);
     EXPECT_EQ(rig.bandColor(1, 2), kWhite);
 }
 
@@ -128,11 +128,11 @@ TEST_F(RevealTimelineTest, RevealCutShortLeavesItsColourForTheNextGridsFirstTick
     rig.typeWord(QStringLiteral("TREET"));
     rig.tick();
     rig.tick(); // cell 2 shown yellow, still pending
-    rig.controls.setEnabled(ctl::Timer1, false); // the game is stopped mid-reveal
+    rig.controls.setEnabled(ctl::revealTimer, false); // the game is stopped mid-reveal
     rig.engine.setRunning(true); // and started again
     rig.drawNext(QStringLiteral("TERRE"));
-    rig.engine.init();
-    EXPECT_EQ(rig.etat().couleurprec, kYellow);
+    rig.engine.newGrid();
+    EXPECT_EQ(rig.state().shownColour, kYellow);
     newCues();
     const QPoint seed = whitePatchAtColumnZero(1);
     rig.typeWord(QStringLiteral("TREET"));
@@ -144,7 +144,7 @@ TEST_F(RevealTimelineTest, RevealCutShortLeavesItsColourForTheNextGridsFirstTick
 TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLowerCase)
 {
     rig.typeWord(QStringLiteral("TZZZZ"));
-    EXPECT_EQ(rig.etat().propose, QByteArray("tzzzz"));
+    EXPECT_EQ(rig.state().proposal, QByteArray("tzzzz"));
     rig.tick();
     EXPECT_EQ(rig.sound.waitedCues(), Cues{4});
     rig.revealRow();
@@ -156,7 +156,7 @@ TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLo
     reference.reset(rig.board().image());
     reference.setFont(rig.board().font());
     reference.setBrushColor(kNavy);
-    const QPoint at = revealLetterPosition(rig.etat().gauche, 1, 1);
+    const QPoint at = revealLetterPosition(rig.state().gridLeft, 1, 1);
     reference.drawText(at, "t");
     EXPECT_EQ(reference.image(), rig.board().image());
     reference.drawText(at, "T");
@@ -165,16 +165,16 @@ TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLo
 
 TEST_F(RevealTimelineTest, SimultaneousPlayersChangeTurnAfterEachFailedRowUpToTheFifth)
 {
-    rig.controls.setChecked(ctl::RadioButton3, true);
-    rig.etat().joueur = 1;
+    rig.controls.setChecked(ctl::playersSharingGrid, true);
+    rig.state().player = 1;
     for (int row = 1; row <= 5; ++row) {
         rig.proposeWord(QStringLiteral("TZZZZ"));
-        EXPECT_EQ(rig.etat().joueur, row % 2 == 1 ? 2 : 1) << "after row " << row;
+        EXPECT_EQ(rig.state().player, row % 2 == 1 ? 2 : 1) << "after row " << row;
     }
     rig.typeWord(QStringLiteral("TZZZZ"));
     rig.revealRow(6); // the sixth row fails: its turn change belongs to the end of the grid
-    ASSERT_TRUE(rig.etat().solution);
-    EXPECT_EQ(rig.etat().joueur, 2);
+    ASSERT_TRUE(rig.state().showingSolution);
+    EXPECT_EQ(rig.state().player, 2);
 }
 
 TEST_F(RevealTimelineTest, FoundWordEndsTheGridWithoutSettingUpANextRow)
@@ -188,8 +188,8 @@ TEST_F(RevealTimelineTest, FoundWordEndsTheGridWithoutSettingUpANextRow)
     ASSERT_GE(cues.size(), 5u);
     EXPECT_EQ(Cues(cues.begin(), cues.begin() + 5), (Cues{1, 1, 1, 1, 1}));
     EXPECT_FALSE(rig.revealRunning());
-    EXPECT_FALSE(rig.etat().solution);
-    EXPECT_EQ(rig.etat().ligne, 1);
+    EXPECT_FALSE(rig.state().showingSolution);
+    EXPECT_EQ(rig.state().row, 1);
     EXPECT_EQ(events.of(GameEventKind::CellRevealed).size(), 5); // no cell for column L + 1
     rig.engine.removeListener(&events);
 }
@@ -199,8 +199,8 @@ TEST_F(RevealTimelineTest, FoundOnTheSixthTryCountsAsFound)
     failRows(5);
     rig.typeWord(QStringLiteral("TERRE"));
     rig.revealRow();
-    EXPECT_EQ(rig.etat().ligne, 6);
-    EXPECT_FALSE(rig.etat().solution);
+    EXPECT_EQ(rig.state().row, 6);
+    EXPECT_FALSE(rig.state().showingSolution);
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_EQ(rig.platform.beeps, 1); // the typed word only: the solution is never submitted
 }
@@ -212,11 +212,11 @@ TEST_F(RevealTimelineTest, SixthFailureRevealsTheSolutionInRowSevenThenEndsTheGr
     rig.revealRow(6);
     // The solution is submitted at once: accepted with a beep, revealed in the entry row over the typed word.
     EXPECT_TRUE(rig.revealRunning());
-    EXPECT_TRUE(rig.etat().solution);
-    EXPECT_EQ(rig.etat().ligne, 7);
-    EXPECT_EQ(rig.etat().propose, QByteArray("TERRE"));
-    EXPECT_FALSE(rig.etat().invalide);
-    EXPECT_EQ(rig.etat().colonne, 0);
+    EXPECT_TRUE(rig.state().showingSolution);
+    EXPECT_EQ(rig.state().row, 7);
+    EXPECT_EQ(rig.state().proposal, QByteArray("TERRE"));
+    EXPECT_FALSE(rig.state().refused);
+    EXPECT_EQ(rig.state().column, 0);
     EXPECT_EQ(rig.platform.beeps, 1);
     for (int c = 1; c <= 5; ++c)
         EXPECT_TRUE(rig.showsSetLetter(c, kEntryRow)) << c;
@@ -232,33 +232,33 @@ TEST_F(RevealTimelineTest, SixthFailureRevealsTheSolutionInRowSevenThenEndsTheGr
     EXPECT_EQ(newCues(), (Cues{1, 6}));
     EXPECT_EQ(rig.sound.waitedCues().back(), 6);
     EXPECT_TRUE(rig.revealRunning());
-    EXPECT_EQ(rig.etat().longueur, 5);
+    EXPECT_EQ(rig.state().length, 5);
 
     rig.tick(); // ends the grid
     EXPECT_FALSE(rig.revealRunning());
-    EXPECT_EQ(rig.etat().longueur, 0);
-    EXPECT_EQ(rig.etat().motcherche, QByteArray(14, ' '));
-    EXPECT_TRUE(rig.etat().solution);
-    EXPECT_EQ(rig.etat().ligne, 7);
+    EXPECT_EQ(rig.state().length, 0);
+    EXPECT_EQ(rig.state().secret, QByteArray(14, ' '));
+    EXPECT_TRUE(rig.state().showingSolution);
+    EXPECT_EQ(rig.state().row, 7);
     for (int c = 1; c <= 5; ++c)
         EXPECT_TRUE(rig.bandColor(c, kEntryRow) == kRed) << "the solution stays on the board, cell " << c;
 
     rig.press(kKeyA); // nothing can be typed against an ended grid
-    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.state().typedCount, 0);
 }
 
 TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
 {
     rig.proposeWord(QStringLiteral("TERRE")); // found: the grid is over
-    rig.etat().longueur = 0;
-    const EtatJeu before = rig.etat();
+    rig.state().length = 0;
+    const GameState before = rig.state();
     const QImage board = rig.board().image();
     const Cues cues = rig.sound.cues();
-    rig.controls.setEnabled(ctl::Timer1, true);
+    rig.controls.setEnabled(ctl::revealTimer, true);
     rig.tick();
     EXPECT_FALSE(rig.revealRunning());
-    EXPECT_EQ(rig.etat().score1 + rig.etat().score2, before.score1 + before.score2);
-    EXPECT_EQ(rig.etat().colonne, before.colonne);
+    EXPECT_EQ(rig.state().score1 + rig.state().score2, before.score1 + before.score2);
+    EXPECT_EQ(rig.state().column, before.column);
     EXPECT_EQ(rig.board().image(), board);
     EXPECT_EQ(rig.sound.cues(), cues);
 }
@@ -268,21 +268,21 @@ TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
 TEST(StrayRevealTick, AfterTheRowEndedDoesNothing)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::RadioButton3);
+    rig.choosePlayers(ctl::playersSharingGrid);
     rig.start(QStringLiteral("BATEAU"), 1);
     rig.propose(QStringLiteral("BZZZZZ"));
-    ASSERT_FALSE(rig.running(ctl::Timer1));
-    const int player = rig.etat().joueur;
+    ASSERT_FALSE(rig.running(ctl::revealTimer));
+    const int player = rig.state().player;
     const QImage board = rig.engine.board().image();
     EventRecorder events;
     rig.engine.addListener(&events);
 
-    rig.engine.Timer1Timer();
+    rig.engine.revealTick();
 
-    EXPECT_EQ(rig.etat().joueur, player);
+    EXPECT_EQ(rig.state().player, player);
     EXPECT_EQ(rig.engine.board().image(), board);
     EXPECT_TRUE(events.events.empty());
-    EXPECT_FALSE(rig.running(ctl::Timer1));
+    EXPECT_FALSE(rig.running(ctl::revealTimer));
     rig.engine.removeListener(&events);
 }
 

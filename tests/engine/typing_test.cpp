@@ -24,7 +24,7 @@ TEST_F(TypingTest, KeysAreIgnoredWhileNoGameRuns)
     const QImage before = rig.board().image();
     rig.typeWord(QStringLiteral("ARBRE"));
     rig.press(kKeyBackspace);
-    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.state().typedCount, 0);
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_EQ(rig.board().image(), before);
 }
@@ -33,8 +33,8 @@ TEST_F(TypingTest, KeysAreIgnoredBeforeTheFirstGrid)
 {
     GridRig fresh;
     fresh.typeWord(QStringLiteral("ARBRE"));
-    EXPECT_EQ(fresh.etat().nbtapees, 0);
-    EXPECT_TRUE(fresh.etat().saisie.isEmpty());
+    EXPECT_EQ(fresh.state().typedCount, 0);
+    EXPECT_TRUE(fresh.state().typed.isEmpty());
 }
 
 TEST_F(TypingTest, KeysDuringARevealAreLost)
@@ -45,17 +45,17 @@ TEST_F(TypingTest, KeysDuringARevealAreLost)
     rig.typeWord(QStringLiteral("AB"));
     rig.press(kKeyBackspace);
     EXPECT_EQ(rig.board().image(), before);
-    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.state().typedCount, 0);
     rig.revealRow();
-    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.state().typedCount, 0);
     EXPECT_TRUE(rig.interiorIs(1, kEntryRow, kNavy));
 }
 
 TEST_F(TypingTest, LettersStandOnNavyInTheEntryRow)
 {
     rig.typeWord(QStringLiteral("ARB"));
-    EXPECT_EQ(rig.etat().saisie, QByteArray("ARB"));
-    EXPECT_EQ(rig.etat().nbtapees, 3);
+    EXPECT_EQ(rig.state().typed, QByteArray("ARB"));
+    EXPECT_EQ(rig.state().typedCount, 3);
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(rig.showsSetLetter(c, kEntryRow), c <= 3) << c;
         EXPECT_EQ(rig.setBoxColor(c, kEntryRow), kNavy);
@@ -66,8 +66,8 @@ TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
 {
     rig.typeWord(QStringLiteral("ARB"));
     rig.press(kKeyBackspace);
-    EXPECT_EQ(rig.etat().saisie, QByteArray("AR"));
-    EXPECT_EQ(rig.etat().nbtapees, 2);
+    EXPECT_EQ(rig.state().typed, QByteArray("AR"));
+    EXPECT_EQ(rig.state().typedCount, 2);
     EXPECT_TRUE(rig.interiorIs(3, kEntryRow, kNavy));
     EXPECT_EQ(rig.outlineColor(3, kEntryRow), kBlack);
     EXPECT_TRUE(rig.showsSetLetter(1, kEntryRow));
@@ -77,7 +77,7 @@ TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
     rig.press(kKeyBackspace);
     const QImage empty = rig.board().image();
     rig.press(kKeyBackspace); // nothing left to remove
-    EXPECT_EQ(rig.etat().nbtapees, 0);
+    EXPECT_EQ(rig.state().typedCount, 0);
     EXPECT_EQ(rig.board().image(), empty);
     rig.typeWord(QStringLiteral("AVION")); // the row still takes a whole word
     EXPECT_TRUE(rig.revealRunning());
@@ -85,17 +85,17 @@ TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
 
 TEST_F(TypingTest, TheLastLetterSubmitsAtOnce)
 {
-    rig.controls.setValue(ctl::SpinEdit3, 25);
-    rig.etat().tempsmot = 3;
+    rig.controls.setValue(ctl::secondsField, 25);
+    rig.state().wordSecondsLeft = 3;
     rig.typeWord(QStringLiteral("AVIO"));
     EXPECT_FALSE(rig.revealRunning());
     rig.press('N');
     EXPECT_TRUE(rig.revealRunning());
-    EXPECT_EQ(rig.etat().ligne, 1);
-    EXPECT_EQ(rig.etat().tempsmot, 25);
-    EXPECT_EQ(rig.etat().propose, QByteArray("AVION"));
-    EXPECT_EQ(rig.etat().nbtapees, 0);
-    EXPECT_TRUE(rig.etat().saisie.isEmpty());
+    EXPECT_EQ(rig.state().row, 1);
+    EXPECT_EQ(rig.state().wordSecondsLeft, 25);
+    EXPECT_EQ(rig.state().proposal, QByteArray("AVION"));
+    EXPECT_EQ(rig.state().typedCount, 0);
+    EXPECT_TRUE(rig.state().typed.isEmpty());
     for (int c = 1; c <= 5; ++c)
         EXPECT_TRUE(rig.showsSetLetter(c, kEntryRow)) << "typed letters stay during the reveal, cell " << c;
 }
@@ -107,7 +107,7 @@ TEST_P(IgnoredKeyTest, ChangesNothing)
     rig.typeWord(QStringLiteral("AR"));
     const QImage before = rig.board().image();
     rig.press(GetParam());
-    EXPECT_EQ(rig.etat().saisie, QByteArray("AR"));
+    EXPECT_EQ(rig.state().typed, QByteArray("AR"));
     EXPECT_EQ(rig.board().image(), before);
 }
 
@@ -116,17 +116,17 @@ INSTANTIATE_TEST_SUITE_P(NotALetter, IgnoredKeyTest, ::testing::Values(13, 32, 4
 
 TEST_F(TypingTest, TheAddWordQuestionHoldsBackKeys)
 {
-    rig.controls.setChecked(ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::addWordsBox, true);
     rig.platform.answers = {true};
     QByteArray typedMeanwhile = "unchanged";
     rig.platform.whileConfirming = [this, &typedMeanwhile] {
-        rig.engine.FormKeyDown('Q');
-        typedMeanwhile = rig.etat().saisie;
+        rig.engine.keyPressed('Q');
+        typedMeanwhile = rig.state().typed;
     };
     rig.typeWord(QStringLiteral("AZERT"));
     EXPECT_EQ(rig.platform.questions, QStringList{kAddWordQuestion});
     EXPECT_EQ(typedMeanwhile, QByteArray("AZERT")); // the key was dropped, the row untouched
-    EXPECT_EQ(rig.etat().propose, QByteArray("AZERT"));
+    EXPECT_EQ(rig.state().proposal, QByteArray("AZERT"));
 }
 
 struct Judging {
@@ -137,7 +137,7 @@ struct Judging {
     int beeps;
     bool asked;
     bool added;
-    const char* propose;
+    const char* proposal;
 };
 
 class JudgingTest : public TypingTest, public ::testing::WithParamInterface<Judging> {};
@@ -145,22 +145,22 @@ class JudgingTest : public TypingTest, public ::testing::WithParamInterface<Judg
 TEST_P(JudgingTest, DecidesAcceptanceAndStartsTheReveal)
 {
     const Judging& j = GetParam();
-    rig.controls.addItem(ctl::ListBox2, QStringLiteral("ABIME"));
-    rig.controls.setChecked(ctl::CheckBox2, j.allowAdding);
+    rig.controls.addItem(ctl::addedWordsList, QStringLiteral("ABIME"));
+    rig.controls.setChecked(ctl::addWordsBox, j.allowAdding);
     rig.platform.answers = {j.answer};
-    const QStringList listBefore = rig.controls.items(ctl::ListBox2);
-    ++rig.etat().ligne;
-    rig.engine.ecrit(QByteArray(j.word));
+    const QStringList listBefore = rig.controls.items(ctl::addedWordsList);
+    ++rig.state().row;
+    rig.engine.submitRow(QByteArray(j.word));
     rig.expectRulesHold();
 
     EXPECT_EQ(rig.platform.beeps, j.beeps);
     EXPECT_EQ(rig.platform.questions, j.asked ? QStringList{kAddWordQuestion} : QStringList{});
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2).contains(QString::fromLatin1(j.word)),
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).contains(QString::fromLatin1(j.word)),
               j.added || listBefore.contains(QString::fromLatin1(j.word)));
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2).size(), listBefore.size() + (j.added ? 1 : 0));
-    EXPECT_EQ(rig.etat().propose, QByteArray(j.propose));
-    EXPECT_EQ(rig.etat().invalide, QByteArray(j.propose) != QByteArray(j.word));
-    EXPECT_EQ(rig.etat().colonne, 0);
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).size(), listBefore.size() + (j.added ? 1 : 0));
+    EXPECT_EQ(rig.state().proposal, QByteArray(j.proposal));
+    EXPECT_EQ(rig.state().refused, QByteArray(j.proposal) != QByteArray(j.word));
+    EXPECT_EQ(rig.state().column, 0);
     EXPECT_TRUE(rig.revealRunning());
 }
 
@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TypingTest, TextWithBlanksIsRefusedEvenIfTheAddedListHoldsIt)
 {
-    rig.controls.addItem(ctl::ListBox2, QStringLiteral("A R  ")); // left by an older list file
-    ++rig.etat().ligne;
-    rig.engine.ecrit("A R  ");
-    EXPECT_TRUE(rig.etat().invalide);
-    EXPECT_EQ(rig.etat().propose, QByteArray("a r  "));
+    rig.controls.addItem(ctl::addedWordsList, QStringLiteral("A R  ")); // left by an older list file
+    ++rig.state().row;
+    rig.engine.submitRow("A R  ");
+    EXPECT_TRUE(rig.state().refused);
+    EXPECT_EQ(rig.state().proposal, QByteArray("a r  "));
     rig.revealRow();
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(rig.bandColor(c, 1), kNavy) << c;
@@ -194,14 +194,14 @@ TEST_F(TypingTest, TextWithBlanksIsRefusedEvenIfTheAddedListHoldsIt)
 TEST_F(TypingTest, TableSearchComparesSlotZeroAndStopsAtTheCount)
 {
     // Table: AVION, TERRE, ARBRE.
-    rig.etat().nbmots[5] = 0;
-    ++rig.etat().ligne;
-    rig.engine.ecrit("AVION");
+    rig.state().wordCounts[5] = 0;
+    ++rig.state().row;
+    rig.engine.submitRow("AVION");
     EXPECT_EQ(rig.platform.beeps, 1) << "slot 0 is compared even with a count of 0";
-    rig.etat().nbmots[5] = 2;
-    rig.engine.ecrit("ARBRE");
+    rig.state().wordCounts[5] = 2;
+    rig.engine.submitRow("ARBRE");
     EXPECT_EQ(rig.platform.beeps, 1) << "slot 2 lies past the count";
-    EXPECT_TRUE(rig.etat().invalide);
+    EXPECT_TRUE(rig.state().refused);
 }
 
 } // namespace

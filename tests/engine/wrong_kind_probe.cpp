@@ -7,26 +7,26 @@ namespace peldo {
 
 void askRightKinds(Controls& c)
 {
-    c.setText(ctl::RxLabel1, c.text(ctl::Edit1));
-    c.setValue(ctl::SpinEdit1, c.value(ctl::SpinEdit2));
-    c.setChecked(ctl::CheckBox1, c.isEnabled(ctl::Timer1));
-    c.setVisible(ctl::Panel1, c.selectedIndex(ctl::ListBox2) < 0);
-    c.setPosition(ctl::tps, c.isVisible(ctl::Ecran) ? 1 : 0);
+    c.setText(ctl::messageText, c.text(ctl::nameField1));
+    c.setValue(ctl::wordsField, c.value(ctl::pointsField));
+    c.setChecked(ctl::wordTimeLimitBox, c.isEnabled(ctl::revealTimer));
+    c.setVisible(ctl::optionsPanel, c.selectedIndex(ctl::addedWordsList) < 0);
+    c.setPosition(ctl::wordTimeBar, c.isVisible(ctl::boardPicture) ? 1 : 0);
 
 #if defined(WRONG_KIND_LABEL_VALUE)
-    c.value(ctl::RxLabel1);
+    c.value(ctl::messageText);
 #elif defined(WRONG_KIND_TIMER_TEXT)
-    c.text(ctl::Timer1);
+    c.text(ctl::revealTimer);
 #elif defined(WRONG_KIND_TIMER_SHOWN)
-    c.setVisible(ctl::horloge, true);
+    c.setVisible(ctl::gameClockTimer, true);
 #elif defined(WRONG_KIND_SPIN_CAPTION)
-    c.setText(ctl::SpinEdit1, QString());
+    c.setText(ctl::wordsField, QString());
 #elif defined(WRONG_KIND_PANEL_ITEMS)
-    c.items(ctl::Panel2);
+    c.items(ctl::dictionaryPanel);
 #elif defined(WRONG_KIND_PLAIN_INDEX)
-    c.isChecked(Ctl::CheckBox1);
+    c.isChecked(Ctl::wordTimeLimitBox);
 #elif defined(WRONG_KIND_HANDLE_OF_ANOTHER_KIND)
-    c.setText(LabelCtl::of<Ctl::SpinEdit1>(), QString());
+    c.setText(LabelCtl::of<Ctl::wordsField>(), QString());
 #endif
 }
 

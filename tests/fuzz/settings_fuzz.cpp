@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.setFileTime(QDateTime::fromSecsSinceEpoch(++seconds), QFileDevice::FileModificationTime);
     file.close();
     testing::FakeControls controls;
-    iniread(controls, IniStore(path));
-    for (auto field : {ctl::Edit1, ctl::Edit2}) {
+    readSettings(controls, IniStore(path));
+    for (auto field : {ctl::nameField1, ctl::nameField2}) {
         const QString name = controls.text(field);
         fuzz::require(name.size() <= kMaxNameLength, "a name has at most 15 characters");
         fuzz::require(name == name.toUpper(), "a name is in upper case");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's primitives, read back pixel by pixel.
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "grid/board.h"
 #include "grid/geometry.h"
 #include "support/qstring_printer.h"
@@ -80,9 +80,9 @@ class LetterBoxTest : public BoardTest, public ::testing::WithParamInterface<boo
 TEST_P(LetterBoxTest, EveryLetterStaysInsideItsCellOutline)
 {
     const bool revealed = GetParam();
-    const int gauche = gaucheFor(10);
-    const QRect inner = cellRect(gauche, 10, 7).adjusted(1, 1, -1, -1);
-    const QPoint at = revealed ? revealLetterPosition(gauche, 10, 7) : setLetterPosition(gauche, 10, 7);
+    const int left = gridLeftFor(10);
+    const QRect inner = cellRect(left, 10, 7).adjusted(1, 1, -1, -1);
+    const QPoint at = revealed ? revealLetterPosition(left, 10, 7) : setLetterPosition(left, 10, 7);
     board.setBrushColor(kNavy);
     const QByteArray letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     for (char c : letters) {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(SetAndRevealPositions, LetterBoxTest, ::testing::Values
 TEST_F(BoardTest, ASpaceCoversALetterExactly)
 {
     board.setBrushColor(kNavy);
-    const QPoint at = setLetterPosition(gaucheFor(6), 3, 7);
+    const QPoint at = setLetterPosition(gridLeftFor(6), 3, 7);
     board.drawText(at, " ");
     const QImage spaceOnly = board.image();
     for (char c = 'A'; c <= 'Z'; ++c) {
@@ -133,7 +133,7 @@ TEST_F(BoardTest, TextBoxTakesTheBrushAndGlyphsTheFontColour)
 TEST_F(BoardTest, RectangleExcludesRightAndBottomEdges)
 {
     board.setBrushColor(kWhite);
-    const QRect cell = cellRect(gaucheFor(6), 1, 1); // x 304..364, y 44..107
+    const QRect cell = cellRect(gridLeftFor(6), 1, 1); // x 304..364, y 44..107
     board.rectangle(cell);
     EXPECT_EQ(board.colorAt(304, 44), kBlack);
     EXPECT_EQ(board.colorAt(364, 80), kBlack);
@@ -148,7 +148,7 @@ TEST_F(BoardTest, RectangleExcludesRightAndBottomEdges)
 TEST_F(BoardTest, EllipseIsAClosedDiscInscribedInTheCell)
 {
     board.setBrushColor(kYellow);
-    const QRect cell = cellRect(gaucheFor(6), 2, 2);
+    const QRect cell = cellRect(gridLeftFor(6), 2, 2);
     board.ellipse(cell);
     const QPoint centre = cell.center();
     EXPECT_EQ(board.colorAt(centre.x(), centre.y()), kYellow);
@@ -169,23 +169,23 @@ TEST_F(BoardTest, EllipseIsAClosedDiscInscribedInTheCell)
 
 TEST_F(BoardTest, FloodFillPaintsTheConnectedRegionUpToTheOutline)
 {
-    const int gauche = gaucheFor(6);
+    const int left = gridLeftFor(6);
     board.setBrushColor(kWhite);
-    board.rectangle(cellRect(gauche, 1, 1));
-    board.rectangle(cellRect(gauche, 2, 1));
-    board.drawText(revealLetterPosition(gauche, 1, 1), "W");
+    board.rectangle(cellRect(left, 1, 1));
+    board.rectangle(cellRect(left, 2, 1));
+    board.drawText(revealLetterPosition(left, 1, 1), "W");
     board.setBrushColor(kRed);
-    board.floodFill(fillSeed(gauche, 1, 1), kWhite);
-    const QRect inner = cellRect(gauche, 1, 1).adjusted(1, 1, -1, -1);
-    const QPoint letter = revealLetterPosition(gauche, 1, 1);
+    board.floodFill(fillSeed(left, 1, 1), kWhite);
+    const QRect inner = cellRect(left, 1, 1).adjusted(1, 1, -1, -1);
+    const QPoint letter = revealLetterPosition(left, 1, 1);
     const QRect box = board.textBox(letter.x(), letter.y(), "W");
     for (int y = inner.top(); y <= inner.bottom(); ++y)
         for (int x = inner.left(); x <= inner.right(); ++x)
             if (!box.contains(x, y)) {
                 ASSERT_EQ(board.colorAt(x, y), kRed) << x << "," << y;
             }
-    EXPECT_EQ(board.colorAt(cellRect(gauche, 1, 1).left(), inner.top()), kBlack);
-    EXPECT_EQ(board.colorAt(cellRect(gauche, 2, 1).center().x(), cellRect(gauche, 2, 1).center().y()), kWhite);
+    EXPECT_EQ(board.colorAt(cellRect(left, 1, 1).left(), inner.top()), kBlack);
+    EXPECT_EQ(board.colorAt(cellRect(left, 2, 1).center().x(), cellRect(left, 2, 1).center().y()), kWhite);
     EXPECT_EQ(board.colorAt(5, 5), kGrey);
 }
 

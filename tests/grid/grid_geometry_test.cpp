@@ -9,41 +9,41 @@ namespace peldo {
 namespace {
 
 struct Placement {
-    int longueur;
-    int gauche;
+    int length;
+    int left;
 };
 
 class GridGeometryTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(GridGeometryTest, GridIsCentredAndInsideTheBoard)
 {
-    const auto [longueur, gauche] = GetParam();
-    EXPECT_EQ(gaucheFor(longueur), gauche);
-    const QRect first = cellRect(gauche, 1, 1);
-    const QRect last = cellRect(gauche, longueur, kEntryRow);
+    const auto [length, left] = GetParam();
+    EXPECT_EQ(gridLeftFor(length), left);
+    const QRect first = cellRect(left, 1, 1);
+    const QRect last = cellRect(left, length, kEntryRow);
     const QRect grid = first | last;
     EXPECT_NEAR((grid.left() + grid.right() + 1) / 2.0, 502, 1.5);
     EXPECT_TRUE(QRect(170, 44, 834 - 170, 528 - 44).contains(grid));
     EXPECT_TRUE(QRect(0, 0, kBoardWidth, kBoardHeight).contains(grid));
     // The column-0 seed, used when a pending colour is finished at the start of a reveal, is left of the grid.
-    EXPECT_EQ(fillSeed(gauche, 0, 1).x(), gauche - 5);
-    EXPECT_LT(fillSeed(gauche, 0, 1).x(), grid.left());
+    EXPECT_EQ(fillSeed(left, 0, 1).x(), left - 5);
+    EXPECT_LT(fillSeed(left, 0, 1).x(), grid.left());
 }
 
 TEST_P(GridGeometryTest, CellsAre61By64WithSixPixelGaps)
 {
-    const auto [longueur, gauche] = GetParam();
-    for (int c = 1; c <= longueur; ++c)
+    const auto [length, left] = GetParam();
+    for (int c = 1; c <= length; ++c)
         for (int r = 1; r <= kEntryRow; ++r) {
-            const QRect cell = cellRect(gauche, c, r);
+            const QRect cell = cellRect(left, c, r);
             EXPECT_EQ(cell.size(), QSize(61, 64));
-            EXPECT_EQ(cell.left(), 67 * c + gauche - 14);
+            EXPECT_EQ(cell.left(), 67 * c + left - 14);
             EXPECT_EQ(cell.top(), 70 * r - 26);
             if (c > 1) {
-                EXPECT_EQ(cell.left() - cellRect(gauche, c - 1, r).right() - 1, 6);
+                EXPECT_EQ(cell.left() - cellRect(left, c - 1, r).right() - 1, 6);
             }
             if (r > 1) {
-                EXPECT_EQ(cell.top() - cellRect(gauche, c, r - 1).bottom() - 1, 6);
+                EXPECT_EQ(cell.top() - cellRect(left, c, r - 1).bottom() - 1, 6);
             }
         }
 }
@@ -52,23 +52,23 @@ INSTANTIATE_TEST_SUITE_P(Lengths, GridGeometryTest,
                          ::testing::Values(Placement{5, 284}, Placement{6, 251}, Placement{7, 217},
                                            Placement{8, 184}, Placement{9, 150}, Placement{10, 117}),
                          [](const ::testing::TestParamInfo<Placement>& info) {
-                             return "Length" + std::to_string(info.param.longueur);
+                             return "Length" + std::to_string(info.param.length);
                          });
 
 TEST(GridGeometry, SixLetterGridExample)
 {
-    const int gauche = gaucheFor(6);
+    const int left = gridLeftFor(6);
     // Right and bottom edges excluded: column 1 spans x 304 to 365, row 1 y 44 to 108.
-    EXPECT_EQ(cellRect(gauche, 1, 1), QRect(QPoint(304, 44), QPoint(364, 107)));
-    EXPECT_EQ(cellRect(gauche, 6, 1).left(), 639);
-    EXPECT_EQ(cellRect(gauche, 6, 1).right() + 1, 700);
-    EXPECT_EQ(setLetterPosition(gauche, 1, 1), QPoint(318, 52));
-    EXPECT_EQ(revealLetterPosition(gauche, 1, 1), QPoint(320, 50));
-    EXPECT_EQ(fillSeed(gauche, 1, 1), cellRect(gauche, 1, 1).topLeft() + QPoint(9, 9));
+    EXPECT_EQ(cellRect(left, 1, 1), QRect(QPoint(304, 44), QPoint(364, 107)));
+    EXPECT_EQ(cellRect(left, 6, 1).left(), 639);
+    EXPECT_EQ(cellRect(left, 6, 1).right() + 1, 700);
+    EXPECT_EQ(setLetterPosition(left, 1, 1), QPoint(318, 52));
+    EXPECT_EQ(revealLetterPosition(left, 1, 1), QPoint(320, 50));
+    EXPECT_EQ(fillSeed(left, 1, 1), cellRect(left, 1, 1).topLeft() + QPoint(9, 9));
     // The entry row.
-    EXPECT_EQ(cellRect(gauche, 1, kEntryRow).top(), 464);
-    EXPECT_EQ(cellRect(gauche, 1, kEntryRow).bottom() + 1, 528);
-    EXPECT_EQ(setLetterPosition(gauche, 4, kEntryRow), QPoint(67 * 4 + gauche, 472));
+    EXPECT_EQ(cellRect(left, 1, kEntryRow).top(), 464);
+    EXPECT_EQ(cellRect(left, 1, kEntryRow).bottom() + 1, 528);
+    EXPECT_EQ(setLetterPosition(left, 4, kEntryRow), QPoint(67 * 4 + left, 472));
 }
 
 } // namespace

@@ -31,8 +31,8 @@ bool comparable(GridRig& rig, QPoint p)
     const QImage& image = rig.board().image();
     for (int c = 1; c <= 5; ++c)
         for (int r = 1; r <= kEntryRow; ++r) {
-            const int gauche = rig.etat().gauche;
-            for (QPoint at : {setLetterPosition(gauche, c, r), revealLetterPosition(gauche, c, r)})
+            const int left = rig.state().gridLeft;
+            for (QPoint at : {setLetterPosition(left, c, r), revealLetterPosition(left, c, r)})
                 if (rig.board().textBox(at.x(), at.y(), "M").adjusted(-1, -1, 1, 1).contains(p))
                     return false;
             const QRect cell = rig.cell(c, r);

@@ -50,10 +50,10 @@ TEST(ControlTable, EveryControlTheGameReachesIsInTheLayoutAsAWidgetOfItsKindOrIs
 
 TEST(ControlTable, NamesAreTheLayoutNames)
 {
-    EXPECT_STREQ(controlName(ctl::button1), "button1");
-    EXPECT_STREQ(controlName(ctl::RadioButton8), "RadioButton8");
-    EXPECT_STREQ(controlName(ctl::CheckBox4), "CheckBox4");
-    EXPECT_STREQ(controlName(ctl::horloge), "horloge");
+    EXPECT_STREQ(controlName(ctl::startButton), "startButton");
+    EXPECT_STREQ(controlName(ctl::length5), "length5");
+    EXPECT_STREQ(controlName(ctl::soundBox), "soundBox");
+    EXPECT_STREQ(controlName(ctl::gameClockTimer), "gameClockTimer");
     EXPECT_EQ(layout::findRow("no such control"), nullptr);
 }
 

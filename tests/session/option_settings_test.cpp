@@ -51,9 +51,9 @@ TEST(OptionSettings, EveryOptionComesBackAfterAClose)
         }
     }
     FakeSettingsStore store;
-    ASSERT_TRUE(inisauve(before, store));
+    ASSERT_TRUE(writeSettings(before, store));
     FakeControls after;
-    iniread(after, store);
+    readSettings(after, store);
     for (const OptionSetting& row : optionSettings()) {
         EXPECT_EQ(shown(after, row), shown(before, row)) << row.name;
         EXPECT_NE(shown(after, row), shown(FakeControls(), row)) << row.name << " kept its default";
@@ -96,26 +96,26 @@ TEST_P(StoredOption, AValueOutsideItsRangeLeavesTheDefault)
     FakeSettingsStore store;
     store.values[QLatin1String(c.name)] = QString::fromUtf8(c.value);
     FakeControls controls;
-    iniread(controls, store);
+    readSettings(controls, store);
     EXPECT_EQ(shown(controls, *row), QLatin1String(c.shows));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredOption,
-    ::testing::Values(StoredCase{"Joueurs", "2", "RadioButton2"}, StoredCase{"Joueurs", "0", "RadioButton1"},
-                      StoredCase{"Joueurs", "4", "RadioButton1"}, StoredCase{"Longueur", "10", "RadioButton13"},
-                      StoredCase{"Longueur", "4", "RadioButton9"}, StoredCase{"Longueur", "11", "RadioButton9"},
-                      StoredCase{"Longueur", "-6", "RadioButton9"}, StoredCase{"Partie", "2", "RadioButton5"},
-                      StoredCase{"Partie", "3", "RadioButton4"}, StoredCase{"Points", "2000", "2000"},
+    ::testing::Values(StoredCase{"Joueurs", "2", "playersTakingTurns"}, StoredCase{"Joueurs", "0", "onePlayer"},
+                      StoredCase{"Joueurs", "4", "onePlayer"}, StoredCase{"Longueur", "10", "length10"},
+                      StoredCase{"Longueur", "4", "length6"}, StoredCase{"Longueur", "11", "length6"},
+                      StoredCase{"Longueur", "-6", "length6"}, StoredCase{"Partie", "2", "timedGame"},
+                      StoredCase{"Partie", "3", "pointsGame"}, StoredCase{"Points", "2000", "2000"},
                       StoredCase{"Points", "5000", "100"}, StoredCase{"Points", "99", "100"},
                       StoredCase{"Points", "1e3", "100"}, StoredCase{"Points", " 150 ", "150"},
                       StoredCase{"Mots", "1", "10"}, StoredCase{"Mots", "31", "10"}, StoredCase{"Minutes", "0", "5"},
                       StoredCase{"Minutes", "99999999999", "5"}, StoredCase{"Secondes", "3", "10"},
                       StoredCase{"Secondes", "60", "60"}, StoredCase{"DeuxLettres", "1", "on"},
                       StoredCase{"DeuxLettres", "2", "off"}, StoredCase{"DeuxLettres", "oui", "off"},
-                      StoredCase{"LimiteMot", "-1", "off"}, StoredCase{"Vitesse", "1", "RadioButton6"},
-                      StoredCase{"Vitesse", "0", "RadioButton7"}, StoredCase{"AjoutMots", "1", "on"},
-                      StoredCase{"Longueur", "", "RadioButton9"}, StoredCase{"ClavierEcran", "0", "off"},
+                      StoredCase{"LimiteMot", "-1", "off"}, StoredCase{"Vitesse", "1", "slowReveal"},
+                      StoredCase{"Vitesse", "0", "fastReveal"}, StoredCase{"AjoutMots", "1", "on"},
+                      StoredCase{"Longueur", "", "length6"}, StoredCase{"ClavierEcran", "0", "off"},
                       StoredCase{"ClavierEcran", "2", "on"}),
     [](const auto& info) {
         std::string name = std::string(info.param.name) + "_" + std::to_string(info.index);
@@ -127,10 +127,10 @@ TEST(OptionSettings, ASuperPartieStoredForTwoPlayersStartsForOne)
     SessionRig rig;
     rig.settings.values[QStringLiteral("Partie")] = QStringLiteral("2");
     rig.settings.values[QStringLiteral("Joueurs")] = QStringLiteral("3");
-    rig.session.FormActivate();
-    EXPECT_TRUE(rig.controls.isChecked(ctl::RadioButton5));
-    EXPECT_TRUE(rig.controls.isChecked(ctl::RadioButton1));
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::RadioButton3));
+    rig.session.startUp();
+    EXPECT_TRUE(rig.controls.isChecked(ctl::timedGame));
+    EXPECT_TRUE(rig.controls.isChecked(ctl::onePlayer));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::playersSharingGrid));
 }
 
 } // namespace

@@ -28,23 +28,23 @@ TEST(PlayerLists, EveryChangeIsToldAtOnce)
     MatchRig rig;
     RecordingKeeper keeper;
     rig.engine.setListKeeper(&keeper);
-    rig.controls.setChecked(ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::addWordsBox, true);
     rig.start(QStringLiteral("BATEAU"));
     rig.platform.answers = {true};
     rig.propose(QStringLiteral("BALLON"));
-    ASSERT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BALLON")));
-    EXPECT_EQ(keeper.changed, std::vector<Ctl>{ctl::ListBox2});
+    ASSERT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BALLON")));
+    EXPECT_EQ(keeper.changed, std::vector<Ctl>{ctl::addedWordsList});
 
     rig.engine.deleteAddedWordClicked();
     rig.engine.deleteResultClicked();
     EXPECT_EQ(keeper.changed.size(), 1u);
 
     rig.engine.alert(true, QStringLiteral("JOUEUR 1 a réalisé 50 points en 1 grille"));
-    rig.controls.select(ctl::ListBox2, 0);
+    rig.controls.select(ctl::addedWordsList, 0);
     rig.engine.deleteAddedWordClicked();
-    rig.controls.select(ctl::ListBox3, 0);
+    rig.controls.select(ctl::resultsList, 0);
     rig.engine.deleteResultClicked();
-    EXPECT_EQ(keeper.changed, (std::vector<Ctl>{ctl::ListBox2, ctl::ListBox3, ctl::ListBox2, ctl::ListBox3}));
+    EXPECT_EQ(keeper.changed, (std::vector<Ctl>{ctl::addedWordsList, ctl::resultsList, ctl::addedWordsList, ctl::resultsList}));
 }
 
 // The lists reach the disk as they change, before any close: a crash loses nothing.
@@ -52,16 +52,16 @@ TEST(PlayerLists, ReachTheDiskAsTheyChange)
 {
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\nTERRE\r\n");
-    rig.session.FormActivate();
+    rig.session.startUp();
     const QString added = rig.gameFile(QStringLiteral("ajouts.frd"));
     const QString results = rig.gameFile(QStringLiteral("scores.frd"));
 
     rig.engine.alert(true, QStringLiteral("JOUEUR 1"));
     EXPECT_EQ(SessionRig::readFile(results), "Le 13/12/2001 JOUEUR 1\r\n");
-    rig.controls.select(ctl::ListBox2, 0);
+    rig.controls.select(ctl::addedWordsList, 0);
     rig.engine.deleteAddedWordClicked();
     EXPECT_EQ(SessionRig::readFile(added), "TERRE\r\n");
-    rig.controls.select(ctl::ListBox3, 0);
+    rig.controls.select(ctl::resultsList, 0);
     rig.engine.deleteResultClicked();
     EXPECT_EQ(SessionRig::readFile(results), "");
     WindowRig::showWaitingMessages();
@@ -74,7 +74,7 @@ TEST(PlayerLists, AnUnreadableListIsNotOverwrittenAsItChanges)
 {
     SessionRig rig;
     QDir(rig.game.path()).mkdir(QStringLiteral("scores.frd")); // a folder where the file should be
-    rig.session.FormActivate();
+    rig.session.startUp();
     rig.engine.alert(true, QStringLiteral("JOUEUR 1"));
     EXPECT_TRUE(QFileInfo(rig.gameFile(QStringLiteral("scores.frd"))).isDir());
     // Told once, as the game starts: the change meets the same cause.
@@ -88,8 +88,8 @@ TEST(PlayerLists, EntriesAfterANulByteSurviveAStartAndAClose)
 {
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), QByteArray("ABRICOT\r\nBATEAU\r\n\0CAROTTE\r\nDINDON\r\n", 34));
-    rig.session.FormActivate();
-    rig.session.FormClose();
+    rig.session.startUp();
+    rig.session.closeDown();
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))),
               "ABRICOT\r\nBATEAU\r\nCAROTTE\r\nDINDON\r\n");
 }
@@ -101,21 +101,21 @@ struct Player {
     // "Oui" to the add-word question, in a grid whose secret starts with the word's letter.
     void addWord(const QString& word)
     {
-        window.controls.setChecked(ctl::CheckBox2, true);
-        window.engine.etat().motcherche = word.left(1).toLatin1() + "ZZZZZ";
+        window.controls.setChecked(ctl::addWordsBox, true);
+        window.engine.state().secret = word.left(1).toLatin1() + "ZZZZZ";
         window.platform.answers = {true};
-        window.engine.ecrit(word.toLatin1());
+        window.engine.submitRow(word.toLatin1());
     }
     void win(const QString& text) { window.engine.alert(true, text); }
-    void deleteWord(const QString& word) { deleteLine(ctl::ListBox2, word); }
-    void deleteResult(const QString& line) { deleteLine(ctl::ListBox3, line); }
+    void deleteWord(const QString& word) { deleteLine(ctl::addedWordsList, word); }
+    void deleteResult(const QString& line) { deleteLine(ctl::resultsList, line); }
 
     void deleteLine(ListCtl list, const QString& entry)
     {
         const int index = int(window.controls.items(list).indexOf(entry));
         ASSERT_GE(index, 0) << entry.toStdString() << " is not shown";
         window.controls.select(list, index);
-        if (list == ctl::ListBox2)
+        if (list == ctl::addedWordsList)
             window.engine.deleteAddedWordClicked();
         else
             window.engine.deleteResultClicked();
@@ -128,8 +128,8 @@ struct TwoWindows : GameFolders {
     {
         writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\nTERRE\r\n");
         writeGameFile(QStringLiteral("scores.frd"), "Le 01/01/2001 ANCIEN\r\n");
-        first.session.FormActivate();
-        second.session.FormActivate();
+        first.session.startUp();
+        second.session.startUp();
     }
     QByteArray added() const { return readFile(gameFile(QStringLiteral("ajouts.frd"))); }
     QByteArray results() const { return readFile(gameFile(QStringLiteral("scores.frd"))); }
@@ -154,38 +154,38 @@ TEST_P(TwoWindowsOnOnePlayer, KeepEveryChangeOfBoth)
     first.addWord(QStringLiteral("MAISON"));
     second.addWord(QStringLiteral("BALLON"));
     first.deleteWord(QStringLiteral("TERRE"));
-    second.win(QStringLiteral("JOUEUR 2 a gagne"));
-    first.win(QStringLiteral("JOUEUR 1 a gagne"));
+    second.win(QStringLiteral("JOUEUR 2 a endGrid"));
+    first.win(QStringLiteral("JOUEUR 1 a endGrid"));
     second.deleteWord(QStringLiteral("ARBRE"));
     second.deleteResult(QStringLiteral("Le 01/01/2001 ANCIEN"));
     first.addWord(QStringLiteral("CHEVAL"));
 
     const QByteArray union_ = "BALLON\r\nCHEVAL\r\nMAISON\r\n";
-    const QByteArray wins = "Le 13/12/2001 JOUEUR 1 a gagne\r\nLe 13/12/2001 JOUEUR 2 a gagne\r\n";
+    const QByteArray wins = "Le 13/12/2001 JOUEUR 1 a endGrid\r\nLe 13/12/2001 JOUEUR 2 a endGrid\r\n";
     EXPECT_EQ(rig.added(), union_);
     EXPECT_EQ(rig.results(), wins);
 
     // A panel opened shows what the other window did meanwhile.
     rig.second.engine.dictionaryClicked();
-    EXPECT_EQ(rig.second.controls.items(ctl::ListBox2), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
+    EXPECT_EQ(rig.second.controls.items(ctl::addedWordsList), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
     // Two words of each length in the dictionary, and the three added words.
-    EXPECT_TRUE(rig.second.controls.text(ctl::Label10).endsWith(QStringLiteral("actuellement : 15 mots")))
-        << rig.second.controls.text(ctl::Label10).toStdString();
+    EXPECT_TRUE(rig.second.controls.text(ctl::dictionarySizeLabel).endsWith(QStringLiteral("actuellement : 15 mots")))
+        << rig.second.controls.text(ctl::dictionarySizeLabel).toStdString();
     rig.first.engine.showScoresClicked();
-    EXPECT_EQ(rig.first.controls.items(ctl::ListBox3),
-              (QStringList{"Le 13/12/2001 JOUEUR 1 a gagne", "Le 13/12/2001 JOUEUR 2 a gagne"}));
+    EXPECT_EQ(rig.first.controls.items(ctl::resultsList),
+              (QStringList{"Le 13/12/2001 JOUEUR 1 a endGrid", "Le 13/12/2001 JOUEUR 2 a endGrid"}));
 
     switch (GetParam()) {
     case Ending::FirstClosesFirst:
-        rig.first.session.FormClose();
-        rig.second.session.FormClose();
+        rig.first.session.closeDown();
+        rig.second.session.closeDown();
         break;
     case Ending::SecondClosesFirst:
-        rig.second.session.FormClose();
-        rig.first.session.FormClose();
+        rig.second.session.closeDown();
+        rig.first.session.closeDown();
         break;
     case Ending::SecondIsKilled:
-        rig.first.session.FormClose();
+        rig.first.session.closeDown();
         break;
     }
     EXPECT_EQ(rig.added(), union_);
@@ -212,8 +212,8 @@ TEST(TwoWindowsOnOnePlayer, AWindowThatChangedNothingKeepsWhatTheOtherSaved)
     TwoWindows rig;
     Player{rig.second}.addWord(QStringLiteral("BALLON"));
     Player{rig.second}.deleteWord(QStringLiteral("ARBRE"));
-    rig.second.session.FormClose();
-    rig.first.session.FormClose();
+    rig.second.session.closeDown();
+    rig.first.session.closeDown();
     EXPECT_EQ(rig.added(), "BALLON\r\nTERRE\r\n");
 }
 
@@ -225,7 +225,7 @@ class StaleLock : public ::testing::TestWithParam<LeftLock> {};
 TEST_P(StaleLock, IsTakenOverAndTheChangeSaved)
 {
     SessionRig rig;
-    rig.session.FormActivate();
+    rig.session.startUp();
     QFile lock(rig.gameFile(QStringLiteral("scores.frd.lock")));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     if (GetParam() == LeftLock::ByAProcessThatEnded) {
@@ -242,8 +242,8 @@ TEST_P(StaleLock, IsTakenOverAndTheChangeSaved)
     }
     lock.close();
 
-    Player{rig}.win(QStringLiteral("JOUEUR 1 a gagne"));
-    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1 a gagne\r\n");
+    Player{rig}.win(QStringLiteral("JOUEUR 1 a endGrid"));
+    EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1 a endGrid\r\n");
     EXPECT_FALSE(QFileInfo::exists(lock.fileName()));
     WindowRig::showWaitingMessages();
     EXPECT_TRUE(rig.platform.messages.isEmpty()) << rig.platform.messages.join(u'\n').toStdString();
@@ -283,7 +283,7 @@ TEST_P(SaveFailures, AreToldAtOnceAndOnce)
     } else {
         rig.writeGameFile(QStringLiteral("ajouts.frd"), joinListText(many));
     }
-    rig.session.FormActivate();
+    rig.session.startUp();
     switch (GetParam().way) {
     case SaveFailure::DiskFull:
         break;
@@ -312,16 +312,16 @@ TEST_P(SaveFailures, AreToldAtOnceAndOnce)
         EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().cause))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("ne sont gardés que pour cette partie"))) << told.toStdString();
         // The word counts for this session: it is shown, and accepted again without a question.
-        EXPECT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BALLON")));
+        EXPECT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BALLON")));
         rig.platform.questions.clear();
-        rig.engine.ecrit("BALLON");
+        rig.engine.submitRow("BALLON");
         EXPECT_TRUE(rig.platform.questions.isEmpty());
 
         player.addWord(QStringLiteral("BATEAU"));
         WindowRig::showWaitingMessages();
         EXPECT_EQ(rig.platform.messages.size(), 1) << rig.platform.messages.join(u'\n').toStdString();
         EXPECT_EQ(folderContent(rig.game.path()), before);
-        rig.session.FormClose();
+        rig.session.closeDown();
     }
     EXPECT_EQ(folderContent(rig.game.path()).value(QStringLiteral("ajouts.frd")), before.value(QStringLiteral("ajouts.frd")));
     ASSERT_EQ(rig.platform.messages.size(), 2);
@@ -348,10 +348,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveFailures, AWinThatCannotBeSavedIsToldAtOnce)
 {
     SessionRig rig;
-    rig.session.FormActivate();
+    rig.session.startUp();
     QDir(rig.game.path()).mkdir(QStringLiteral("scores.frd"));
-    rig.engine.alert(true, QStringLiteral("JOUEUR 1 a gagne"));
-    EXPECT_EQ(rig.controls.text(ctl::RxLabel1), QStringLiteral("JOUEUR 1 a gagne"));
+    rig.engine.alert(true, QStringLiteral("JOUEUR 1 a endGrid"));
+    EXPECT_EQ(rig.controls.text(ctl::messageText), QStringLiteral("JOUEUR 1 a endGrid"));
     WindowRig::showWaitingMessages();
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(rig.gameFile(QStringLiteral("scores.frd"))));
@@ -378,15 +378,15 @@ TEST_P(ByteOrderMarks, AreNeverWrittenIntoAnEntry)
     const MarkCase& c = GetParam();
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), c.file);
-    rig.session.FormActivate();
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2), c.shown);
+    rig.session.startUp();
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList), c.shown);
     WindowRig::showWaitingMessages();
     const bool refused = c.afterClose == c.file;
     ASSERT_EQ(rig.platform.messages.size(), refused ? 1 : 0);
     if (refused) {
         EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("UTF-16")));
     }
-    rig.session.FormClose();
+    rig.session.closeDown();
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), c.afterClose);
     // Nothing was changed, so nothing more is said at the close.
     EXPECT_EQ(rig.platform.messages.size(), refused ? 1 : 0);
@@ -416,8 +416,8 @@ TEST(PlayerLists, AListLongerThanWhatIsKeptIsToldAndKeptWhole)
     }
     const QString added = rig.gameFile(QStringLiteral("ajouts.frd"));
     rig.writeGameFile(QStringLiteral("ajouts.frd"), lines);
-    rig.session.FormActivate();
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2).size(), kMaxListEntries);
+    rig.session.startUp();
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).size(), kMaxListEntries);
     WindowRig::showWaitingMessages();
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("\"%1\"").arg(added)));
@@ -425,8 +425,8 @@ TEST(PlayerLists, AListLongerThanWhatIsKeptIsToldAndKeptWhole)
 
     Player{rig}.addWord(QStringLiteral("BALLON"));
     EXPECT_EQ(SessionRig::readFile(added), "BALLON\r\n" + lines);
-    EXPECT_TRUE(rig.controls.items(ctl::ListBox2).contains(QStringLiteral("BALLON")));
-    rig.session.FormClose();
+    EXPECT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BALLON")));
+    rig.session.closeDown();
     EXPECT_EQ(SessionRig::readFile(added), "BALLON\r\n" + lines);
     EXPECT_EQ(rig.platform.messages.size(), 1);
 }

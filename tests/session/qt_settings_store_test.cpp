@@ -37,12 +37,12 @@ TEST(QtSettingsStore, WhatOneRunSavesTheNextReads)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QUILVANE/QVLPELDO.ini"));
     FakeControls before;
-    before.setText(ctl::Edit1, QStringLiteral("DUPONT, JEAN"));
-    before.setText(ctl::Edit2, QString());
-    before.setChecked(ctl::CheckBox4, false);
+    before.setText(ctl::nameField1, QStringLiteral("DUPONT, JEAN"));
+    before.setText(ctl::nameField2, QString());
+    before.setChecked(ctl::soundBox, false);
     {
         QtSettingsStore store(path);
-        ASSERT_TRUE(inisauve(before, store));
+        ASSERT_TRUE(writeSettings(before, store));
     }
     const QByteArray text = readText(path);
     EXPECT_TRUE(text.startsWith("[QVLPELDO]\n")) << text.constData();
@@ -50,10 +50,10 @@ TEST(QtSettingsStore, WhatOneRunSavesTheNextReads)
 
     FakeControls after;
     const QtSettingsStore store(path);
-    iniread(after, store);
-    EXPECT_EQ(after.text(ctl::Edit1), QStringLiteral("DUPONT, JEAN"));
-    EXPECT_EQ(after.text(ctl::Edit2), QString());
-    EXPECT_FALSE(after.isChecked(ctl::CheckBox4));
+    readSettings(after, store);
+    EXPECT_EQ(after.text(ctl::nameField1), QStringLiteral("DUPONT, JEAN"));
+    EXPECT_EQ(after.text(ctl::nameField2), QString());
+    EXPECT_FALSE(after.isChecked(ctl::soundBox));
 }
 
 // Values written by hand or by another program: text is read as text, anything else counts as absent.
@@ -64,18 +64,18 @@ TEST(QtSettingsStore, ValuesOfAnotherTypeCountAsAbsent)
     writeText(path, "[QVLPELDO]\nNOM1=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nNOM2=ANNE, PAUL\nSon=@ByteArray(0)\n");
     FakeControls controls;
     const QtSettingsStore store(path);
-    iniread(controls, store);
-    EXPECT_EQ(controls.text(ctl::Edit1), QStringLiteral("JOUEUR 1"));
+    readSettings(controls, store);
+    EXPECT_EQ(controls.text(ctl::nameField1), QStringLiteral("JOUEUR 1"));
     // A bare text with a comma is one name, not a list.
-    EXPECT_EQ(controls.text(ctl::Edit2), QStringLiteral("ANNE, PAUL"));
-    EXPECT_TRUE(controls.isChecked(ctl::CheckBox4));
+    EXPECT_EQ(controls.text(ctl::nameField2), QStringLiteral("ANNE, PAUL"));
+    EXPECT_TRUE(controls.isChecked(ctl::soundBox));
 
     writeText(path, "[QVLPELDO]\nNOM1=\nNOM2=anne\nSon=0\n");
     const QtSettingsStore plain(path);
-    iniread(controls, plain);
-    EXPECT_EQ(controls.text(ctl::Edit1), QString());
-    EXPECT_EQ(controls.text(ctl::Edit2), QStringLiteral("ANNE"));
-    EXPECT_FALSE(controls.isChecked(ctl::CheckBox4));
+    readSettings(controls, plain);
+    EXPECT_EQ(controls.text(ctl::nameField1), QString());
+    EXPECT_EQ(controls.text(ctl::nameField2), QStringLiteral("ANNE"));
+    EXPECT_FALSE(controls.isChecked(ctl::soundBox));
 }
 
 // A name holding a line break, written by hand: read as one name without it, so a result stays one line.
@@ -86,8 +86,8 @@ TEST(QtSettingsStore, NameWithALineBreakIsReadAsOneLine)
     writeText(path, "[QVLPELDO]\nNOM1=\"LIGNE1\\r\\nLIGNE2\"\n");
     FakeControls controls;
     const QtSettingsStore store(path);
-    iniread(controls, store);
-    EXPECT_EQ(controls.text(ctl::Edit1), QStringLiteral("LIGNE1LIGNE2"));
+    readSettings(controls, store);
+    EXPECT_EQ(controls.text(ctl::nameField1), QStringLiteral("LIGNE1LIGNE2"));
 }
 
 TEST(QtSettingsStore, MalformedFileIsReplacedAtTheNextSave)
@@ -97,8 +97,8 @@ TEST(QtSettingsStore, MalformedFileIsReplacedAtTheNextSave)
     writeText(path, "[QVLPELDO\nNOM1=\"unterminated\n\xff\xfe");
     QtSettingsStore store(path);
     FakeControls controls;
-    iniread(controls, store);
-    EXPECT_TRUE(inisauve(controls, store));
+    readSettings(controls, store);
+    EXPECT_TRUE(writeSettings(controls, store));
     const QtSettingsStore again(path);
     EXPECT_EQ(again.value(QStringLiteral("NOM2")), QStringLiteral("JOUEUR 2"));
 }
@@ -111,7 +111,7 @@ TEST(QtSettingsStore, StoreThatCannotBeWrittenSaysSo)
     writeText(dir.filePath(QStringLiteral("plain")), "x");
     QtSettingsStore store(dir.filePath(QStringLiteral("plain/QUILVANE/QVLPELDO.ini")));
     FakeControls controls;
-    EXPECT_FALSE(inisauve(controls, store));
+    EXPECT_FALSE(writeSettings(controls, store));
     EXPECT_TRUE(store.location().endsWith(QStringLiteral("plain/QUILVANE/QVLPELDO.ini")));
 }
 

@@ -31,11 +31,11 @@ QByteArray crlfLines(const QStringList& lines)
 // A running game: a word added, a result recorded, the clocks going.
 void playABit(SessionRig& rig)
 {
-    rig.session.FormActivate();
-    rig.controls.addItem(ctl::ListBox2, QStringLiteral("MAISON"));
-    rig.controls.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
-    rig.controls.setText(ctl::Edit1, QStringLiteral("PAUL"));
-    for (auto timer : {ctl::horloge, ctl::Timer2})
+    rig.session.startUp();
+    rig.controls.addItem(ctl::addedWordsList, QStringLiteral("MAISON"));
+    rig.controls.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    rig.controls.setText(ctl::nameField1, QStringLiteral("PAUL"));
+    for (auto timer : {ctl::gameClockTimer, ctl::wordClockTimer})
         rig.controls.setEnabled(timer, true);
 }
 
@@ -55,7 +55,7 @@ TEST(SessionClose, QuitAnsweredNoChangesNothing)
     EXPECT_EQ(rig.platform.questions, QStringList{kQuitQuestion});
     EXPECT_EQ(rig.platform.closes, 0);
     EXPECT_EQ(rig.session.stage(), Stage::Running);
-    EXPECT_TRUE(rig.controls.isEnabled(ctl::horloge));
+    EXPECT_TRUE(rig.controls.isEnabled(ctl::gameClockTimer));
     EXPECT_EQ(rig.settings.flushes, 0);
     EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
     EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
@@ -72,25 +72,25 @@ TEST_P(SessionCloses, NormalRunWritesBothListsAndTheSettings)
         rig.platform.answers = {true};
         rig.session.quitClicked();
     } else {
-        rig.session.FormClose();
+        rig.session.closeDown();
     }
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::horloge));
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::Timer2));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::gameClockTimer));
+    EXPECT_FALSE(rig.controls.isEnabled(ctl::wordClockTimer));
     const QByteArray added = SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd")));
-    EXPECT_EQ(added, crlfLines(rig.controls.items(ctl::ListBox2)));
+    EXPECT_EQ(added, crlfLines(rig.controls.items(ctl::addedWordsList)));
     EXPECT_EQ(added.count("\r\n"), 25);
     EXPECT_TRUE(added.contains("LITRONS\r\nMAISON\r\nRAPEUR\r\n"));
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
     EXPECT_EQ(rig.settings.values.value(QStringLiteral("NOM1")), QStringLiteral("PAUL"));
     EXPECT_EQ(rig.settings.flushes, 1);
-    EXPECT_FALSE(rig.engine.etat().imagefond.hasData());
+    EXPECT_FALSE(rig.engine.state().background.hasData());
     EXPECT_FALSE(QFileInfo::exists(rig.dataFolder()));
 
     // The window closes once: a second close event writes nothing more.
     rig.settings.flushes = 0;
-    rig.session.FormClose();
+    rig.session.closeDown();
     EXPECT_EQ(rig.settings.flushes, 0);
 }
 
@@ -100,18 +100,18 @@ INSTANTIATE_TEST_SUITE_P(Paths, SessionCloses, ::testing::Bool(),
 TEST(SessionClose, EveryEntryDeletedWritesAnEmptyFileAndTheNextRunStartsEmpty)
 {
     SessionRig rig;
-    rig.session.FormActivate();
-    while (!rig.controls.items(ctl::ListBox2).isEmpty()) {
-        rig.controls.select(ctl::ListBox2, 0);
+    rig.session.startUp();
+    while (!rig.controls.items(ctl::addedWordsList).isEmpty()) {
+        rig.controls.select(ctl::addedWordsList, 0);
         rig.engine.deleteAddedWordClicked();
     }
-    rig.session.FormClose();
+    rig.session.closeDown();
     ASSERT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
     EXPECT_EQ(QFileInfo(rig.gameFile(QStringLiteral("ajouts.frd"))).size(), 0);
 
     WindowRig next;
-    next.session.FormActivate();
-    EXPECT_TRUE(next.controls.items(ctl::ListBox2).isEmpty());
+    next.session.startUp();
+    EXPECT_TRUE(next.controls.items(ctl::addedWordsList).isEmpty());
 }
 
 // A list file that is there but could not be read is left as it is, and the player is told so, at start-up and
@@ -131,8 +131,8 @@ TEST(SessionClose, ListFileThatCouldNotBeReadIsNeverOverwritten)
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(scores));
     EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("16 Mo")));
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3), QStringList{"Le 13/12/2001 JOUEUR 1"});
-    rig.session.FormClose();
+    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{"Le 13/12/2001 JOUEUR 1"});
+    rig.session.closeDown();
 
     EXPECT_EQ(QFileInfo(scores).size(), kMaxListFileBytes + 1);
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), crlfLines(addedWordsWithMaison()));
@@ -149,10 +149,10 @@ class SessionWriteFailure : public ::testing::TestWithParam<BrokenWrite> {};
 TEST_P(SessionWriteFailure, IsToldAndTheCloseGoesOn)
 {
     SessionRig rig;
-    rig.session.FormActivate();
+    rig.session.startUp();
     for (int i = 0; i < 3000; ++i)
-        rig.controls.addItem(ctl::ListBox2, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
-    rig.controls.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+        rig.controls.addItem(ctl::addedWordsList, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
+    rig.controls.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
     const QString folder = rig.session.playerFolder();
     ASSERT_FALSE(folder.isEmpty());
     breakWrite(GetParam(), folder, QStringLiteral("ajouts.frd"));
@@ -161,7 +161,7 @@ TEST_P(SessionWriteFailure, IsToldAndTheCloseGoesOn)
 
     {
         const auto breaker = whileWriting(GetParam());
-        rig.session.FormClose();
+        rig.session.closeDown();
     }
 
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
@@ -195,7 +195,7 @@ TEST(SessionClose, SettingsThatCannotBeWrittenAreToldAndTheListsStillSaved)
 TEST(SessionClose, CloseBeforeStartUpKeepsThePlayersSettings)
 {
     SessionRig rig;
-    rig.session.FormClose();
+    rig.session.closeDown();
     EXPECT_EQ(rig.settings.flushes, 0);
     EXPECT_TRUE(rig.settings.log.isEmpty());
     EXPECT_EQ(QDir(rig.game.path()).entryList(QDir::Files).size(), 7);
@@ -218,7 +218,7 @@ TEST(SessionClose, WritableGameFolderAgainReadsTheListsSavedInTheDataFolder)
     newer.close();
 
     playABit(rig);
-    rig.session.FormClose();
+    rig.session.closeDown();
 
     EXPECT_EQ(rig.session.playerFolder(), rig.game.path() + QLatin1Char('/'));
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd"))), "MAISON\r\nTERRE\r\n");

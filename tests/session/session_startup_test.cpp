@@ -20,7 +20,7 @@ using Stage = Session::Stage;
 TEST(SessionStartup, WithEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutLists)
 {
     SessionRig rig;
-    rig.session.FormActivate();
+    rig.session.startUp();
 
     EXPECT_EQ(rig.window.log, (QStringList{"minimise", "client 1024x768", "board 8,6 1000x750", "maximise"}));
     EXPECT_EQ(rig.settings.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
@@ -31,30 +31,30 @@ TEST(SessionStartup, WithEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
     EXPECT_EQ(rig.platform.closes, 0);
     EXPECT_EQ(rig.session.stage(), Stage::Running);
 
-    const EtatJeu& etat = rig.engine.etat();
+    const GameState& state = rig.engine.state();
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
-        EXPECT_EQ(etat.nbmots[std::size_t(length)], 2) << length;
-        EXPECT_EQ(etat.mots[length].slot(1), QByteArray(length, 'B'));
+        EXPECT_EQ(state.wordCounts[std::size_t(length)], 2) << length;
+        EXPECT_EQ(state.wordTables[length].slot(1), QByteArray(length, 'B'));
     }
-    EXPECT_EQ(etat.compteur, etat.nbmots[10]);
-    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
-    EXPECT_FALSE(rig.controls.isChecked(ctl::CheckBox2));
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2), layoutAddedWords());
-    EXPECT_TRUE(rig.controls.items(ctl::ListBox3).isEmpty());
+    EXPECT_EQ(state.dictionaryWords, state.wordCounts[10]);
+    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_FALSE(rig.controls.isChecked(ctl::addWordsBox));
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList), layoutAddedWords());
+    EXPECT_TRUE(rig.controls.items(ctl::resultsList).isEmpty());
     EXPECT_EQ(rig.session.playerFolder(), rig.game.path() + QLatin1Char('/'));
     // The background is kept as read and decodes to the picture of the file.
-    EXPECT_EQ(rig.engine.etat().imagefond.picture().size(), QSize(kBoardWidth, kBoardHeight));
+    EXPECT_EQ(rig.engine.state().background.picture().size(), QSize(kBoardWidth, kBoardHeight));
 }
 
 TEST(SessionStartup, RunsOnlyAtTheFirstActivation)
 {
     SessionRig rig;
-    rig.session.FormActivate();
-    rig.controls.removeItem(ctl::ListBox2, 0);
-    rig.session.FormActivate(); // back from a modal box
+    rig.session.startUp();
+    rig.controls.removeItem(ctl::addedWordsList, 0);
+    rig.session.startUp(); // back from a modal box
     EXPECT_EQ(rig.window.log.count(QStringLiteral("maximise")), 1);
     EXPECT_EQ(rig.sound.cues().size(), 1u);
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2).size(), layoutAddedWords().size() - 1);
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).size(), layoutAddedWords().size() - 1);
 }
 
 struct MissingCase {
@@ -80,7 +80,7 @@ TEST_P(SessionMissingFiles, ShowOneMessageSaveTheSettingsAndEndTheProgram)
     rig.writeGameFile(QStringLiteral("ajouts.frd"), "ARBRE\r\n");
     rig.settings.values[QStringLiteral("NOM1")] = QStringLiteral("paul");
 
-    rig.session.FormActivate();
+    rig.session.startUp();
 
     EXPECT_EQ(rig.platform.messages, QStringList{kMissingFilesMessage});
     EXPECT_EQ(rig.platform.closes, 1);
@@ -96,7 +96,7 @@ TEST_P(SessionMissingFiles, ShowOneMessageSaveTheSettingsAndEndTheProgram)
     // The closing window is neither shown again nor greeted with the intro.
     EXPECT_FALSE(rig.window.log.contains(QStringLiteral("maximise")));
     EXPECT_TRUE(rig.sound.cues().empty());
-    EXPECT_FALSE(rig.controls.isVisible(ctl::qvlPanel1));
+    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,15 +128,15 @@ TEST_P(SessionAddedWords, FileLinesBecomeTheSortedListAndGoBackWithCrLf)
 {
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), GetParam().file);
-    rig.session.FormActivate();
-    ASSERT_EQ(rig.controls.items(ctl::ListBox2), GetParam().list);
+    rig.session.startUp();
+    ASSERT_EQ(rig.controls.items(ctl::addedWordsList), GetParam().list);
 
     rig.engine.dictionaryClicked();
     const int expected = int(GetParam().list.size()) + 6 * 2;
-    EXPECT_EQ(rig.controls.text(ctl::Label10),
+    EXPECT_EQ(rig.controls.text(ctl::dictionarySizeLabel),
               QStringLiteral("Le dictionnaire contient actuellement : %1 mots").arg(expected));
 
-    rig.session.FormClose();
+    rig.session.closeDown();
     QByteArray written;
     for (const QString& entry : GetParam().list)
         written += entry.toLatin1() + "\r\n";
@@ -159,8 +159,8 @@ TEST(SessionStartup, ResultsFileFillsTheResultsList)
 {
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("scores.frd"), "Le 13/12/2001 B\r\nLe 02/01/2002 A\r\n");
-    rig.session.FormActivate();
-    EXPECT_EQ(rig.controls.items(ctl::ListBox3), (QStringList{"Le 02/01/2002 A", "Le 13/12/2001 B"}));
+    rig.session.startUp();
+    EXPECT_EQ(rig.controls.items(ctl::resultsList), (QStringList{"Le 02/01/2002 A", "Le 13/12/2001 B"}));
 }
 
 TEST(SessionStartup, FindsAndWritesEveryFileBesideTheExecutableWhateverTheCurrentFolder)
@@ -175,13 +175,13 @@ TEST(SessionStartup, FindsAndWritesEveryFileBesideTheExecutableWhateverTheCurren
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 
-    rig.session.FormActivate();
-    rig.controls.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
-    rig.session.FormClose();
+    rig.session.startUp();
+    rig.controls.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    rig.session.closeDown();
     QDir::setCurrent(previous);
 
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_EQ(rig.controls.items(ctl::ListBox2), QStringList{"ARBRE"});
+    EXPECT_EQ(rig.controls.items(ctl::addedWordsList), QStringList{"ARBRE"});
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"ajouts.frd"});
     EXPECT_EQ(SessionRig::readFile(decoy.fileName()), "DECOY\r\n");

@@ -10,11 +10,11 @@
 namespace peldo::testing {
 namespace {
 
-// What the store holds (an invalid QVariant: absent) and what the fields show after `iniread`.
+// What the store holds (an invalid QVariant: absent) and what the fields show after `readSettings`.
 struct ReadCase {
     const char* name;
-    QVariant nom1;
-    QVariant nom2;
+    QVariant player1Name;
+    QVariant player2Name;
     QVariant son;
     QString edit1;
     QString edit2;
@@ -27,23 +27,23 @@ TEST_P(SettingsRead, ShowsTheStoredValuesOrTheDefaults)
 {
     const ReadCase& c = GetParam();
     FakeSettingsStore store;
-    if (c.nom1.isValid())
-        store.values[QStringLiteral("NOM1")] = c.nom1;
-    if (c.nom2.isValid())
-        store.values[QStringLiteral("NOM2")] = c.nom2;
+    if (c.player1Name.isValid())
+        store.values[QStringLiteral("NOM1")] = c.player1Name;
+    if (c.player2Name.isValid())
+        store.values[QStringLiteral("NOM2")] = c.player2Name;
     if (c.son.isValid())
         store.values[QStringLiteral("Son")] = c.son;
     FakeControls controls;
-    controls.setText(ctl::Edit1, QStringLiteral("layout"));
-    controls.setChecked(ctl::CheckBox4, !c.sound);
+    controls.setText(ctl::nameField1, QStringLiteral("layout"));
+    controls.setChecked(ctl::soundBox, !c.sound);
 
-    iniread(controls, store);
+    readSettings(controls, store);
 
-    EXPECT_EQ(controls.text(ctl::Edit1), c.edit1);
-    EXPECT_EQ(controls.text(ctl::Edit2), c.edit2);
-    EXPECT_EQ(controls.isChecked(ctl::CheckBox4), c.sound);
+    EXPECT_EQ(controls.text(ctl::nameField1), c.edit1);
+    EXPECT_EQ(controls.text(ctl::nameField2), c.edit2);
+    EXPECT_EQ(controls.isChecked(ctl::soundBox), c.sound);
     // A name goes into the results file as it is shown.
-    for (const QString& name : {controls.text(ctl::Edit1), controls.text(ctl::Edit2)})
+    for (const QString& name : {controls.text(ctl::nameField1), controls.text(ctl::nameField2)})
         EXPECT_EQ(decodeCp1252(encodeCp1252(name)), name);
     // The three first, then the options.
     EXPECT_EQ(store.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
@@ -93,12 +93,12 @@ TEST(SettingsWrite, WritesTheThreeFieldsAsTextInOrder)
 {
     FakeSettingsStore store;
     FakeControls controls;
-    controls.setText(ctl::Edit1, QStringLiteral("PAUL"));
-    controls.setText(ctl::Edit2, QString());
+    controls.setText(ctl::nameField1, QStringLiteral("PAUL"));
+    controls.setText(ctl::nameField2, QString());
     for (const bool sound : {false, true}) {
-        controls.setChecked(ctl::CheckBox4, sound);
+        controls.setChecked(ctl::soundBox, sound);
         store.log.clear();
-        EXPECT_TRUE(inisauve(controls, store));
+        EXPECT_TRUE(writeSettings(controls, store));
         EXPECT_EQ(store.log, QStringList({"write NOM1", "write NOM2", "write Son"}) + optionLog("write "));
         EXPECT_EQ(store.values.value(QStringLiteral("NOM1")), QStringLiteral("PAUL"));
         EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QString(""));
@@ -111,8 +111,8 @@ TEST(SettingsWrite, ALongNameReadInLowerCaseGoesBackCutInUpperCase)
     FakeSettingsStore store;
     store.values[QStringLiteral("NOM2")] = QStringLiteral("abcdefghijklmnopqrst");
     FakeControls controls;
-    iniread(controls, store);
-    ASSERT_TRUE(inisauve(controls, store));
+    readSettings(controls, store);
+    ASSERT_TRUE(writeSettings(controls, store));
     EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QStringLiteral("ABCDEFGHIJKLMNO"));
 }
 
@@ -121,7 +121,7 @@ TEST(SettingsWrite, ReportsAStoreThatCannotBeWritten)
     FakeSettingsStore store;
     store.writable = false;
     FakeControls controls;
-    EXPECT_FALSE(inisauve(controls, store));
+    EXPECT_FALSE(writeSettings(controls, store));
     EXPECT_EQ(store.flushes, 1);
 }
 

@@ -14,7 +14,7 @@ const QList<QRect> kScreens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 102
 
 struct PlacementCase {
     const char* name;
-    QVariant pleinEcran; // invalid: absent
+    QVariant fullScreen; // invalid: absent
     QVariant fenetre;
     bool fullScreen;
     QRect framed; // null: the default centred window
@@ -28,8 +28,8 @@ TEST_P(StoredPlacement, IsReadOrFallsBackToTheDefault)
 {
     const PlacementCase& c = GetParam();
     FakeSettingsStore store;
-    if (c.pleinEcran.isValid())
-        store.values[QLatin1String(kSettingFullScreen)] = c.pleinEcran;
+    if (c.fullScreen.isValid())
+        store.values[QLatin1String(kSettingFullScreen)] = c.fullScreen;
     if (c.fenetre.isValid())
         store.values[QLatin1String(kSettingWindow)] = c.fenetre;
     const WindowPlacement placement = readWindowPlacement(store, kScreens);

@@ -29,7 +29,7 @@ TEST_P(ExposedControls, CarryTheirRoleAndTheirOwnName)
 {
     FormRig rig;
     const Exposed& e = GetParam();
-    QObject* object = QLatin1String(e.control) == QLatin1String("Form1") ? static_cast<QObject*>(&rig.form)
+    QObject* object = QLatin1String(e.control) == QLatin1String("mainWindow") ? static_cast<QObject*>(&rig.form)
                                                                         : rig.form.control(QString::fromLatin1(e.control));
     ASSERT_TRUE(object);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -40,28 +40,28 @@ TEST_P(ExposedControls, CarryTheirRoleAndTheirOwnName)
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ExposedControls,
-    ::testing::Values(Exposed{"Form1", QAccessible::Window, "QUILVANE PELDO"},
-                      Exposed{"Ecran", QAccessible::Graphic, "Grille"},
-                      Exposed{"RxLabel2", QAccessible::StaticText, "Cliquez sur commencer"},
-                      Exposed{"RxLabel4", QAccessible::StaticText, "Version 1.0"},
-                      Exposed{"RxLabel3", QAccessible::StaticText, "Fin de la partie"},
-                      Exposed{"RxLabel1", QAccessible::StaticText, "Cliquez sur commencer"},
+    ::testing::Values(Exposed{"mainWindow", QAccessible::Window, "QUILVANE PELDO"},
+                      Exposed{"boardPicture", QAccessible::Graphic, "Grille"},
+                      Exposed{"turnLabel", QAccessible::StaticText, "Cliquez sur commencer"},
+                      Exposed{"versionLabel", QAccessible::StaticText, "Version 1.0"},
+                      Exposed{"messageTitle", QAccessible::StaticText, "Fin de la partie"},
+                      Exposed{"messageText", QAccessible::StaticText, "Cliquez sur commencer"},
                       // The secret word's label is never shown: a screen reader must not tell it either.
-                      Exposed{"S1", QAccessible::EditableText, "Score joueur 1"},
-                      Exposed{"S2", QAccessible::EditableText, "Score joueur 2"},
-                      Exposed{"nom1", QAccessible::EditableText, "Nom du joueur 1"},
-                      Exposed{"nom2", QAccessible::EditableText, "Nom du joueur 2"},
-                      Exposed{"SpinEdit2", QAccessible::SpinBox, "Points"},
-                      Exposed{"SpinEdit1", QAccessible::SpinBox, "Mots"},
-                      Exposed{"SpinEdit4", QAccessible::SpinBox, "Minutes"},
-                      Exposed{"SpinEdit3", QAccessible::SpinBox, "Secondes"},
-                      Exposed{"Edit1", QAccessible::EditableText, "Nom du 1er joueur"},
-                      Exposed{"Edit2", QAccessible::EditableText, "Nom du 2nd joueur"},
+                      Exposed{"score1Field", QAccessible::EditableText, "Score joueur 1"},
+                      Exposed{"score2Field", QAccessible::EditableText, "Score joueur 2"},
+                      Exposed{"player1Name", QAccessible::EditableText, "Nom du joueur 1"},
+                      Exposed{"player2Name", QAccessible::EditableText, "Nom du joueur 2"},
+                      Exposed{"pointsField", QAccessible::SpinBox, "Points"},
+                      Exposed{"wordsField", QAccessible::SpinBox, "Mots"},
+                      Exposed{"minutesField", QAccessible::SpinBox, "Minutes"},
+                      Exposed{"secondsField", QAccessible::SpinBox, "Secondes"},
+                      Exposed{"nameField1", QAccessible::EditableText, "Nom du 1er joueur"},
+                      Exposed{"nameField2", QAccessible::EditableText, "Nom du 2nd joueur"},
                       Exposed{"lightLetters", QAccessible::CheckBox, "Lettres claires"},
-                      Exposed{"Label10", QAccessible::StaticText, "Le dictionnaire "},
-                      Exposed{"ListBox3", QAccessible::List, "Meilleurs scores"},
-                      Exposed{"ListBox2", QAccessible::List, "Mots ajoutés au dictionnaire"},
-                      Exposed{"RichEdit1", QAccessible::EditableText, "Aide"}),
+                      Exposed{"dictionarySizeLabel", QAccessible::StaticText, "Le dictionnaire "},
+                      Exposed{"resultsList", QAccessible::List, "Meilleurs scores"},
+                      Exposed{"addedWordsList", QAccessible::List, "Mots ajoutés au dictionnaire"},
+                      Exposed{"helpTextView", QAccessible::EditableText, "Aide"}),
     [](const auto& info) { return std::string(info.param.control); });
 
 // Accessibility updates sent while a test runs, as (event, object) pairs. Qt sends updates only while an
@@ -110,16 +110,16 @@ class BoardForScreenReaders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EtatJeu& e = rig.form.engine().etat();
-        e.imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-        WordTable& table = e.mots[6];
+        GameState& e = rig.form.engine().state();
+        e.background.setData(plainBoardJpeg(QColor(90, 90, 90)));
+        WordTable& table = e.wordTables[6];
         table.clear();
         table.append("TARTES");
         table.append("TRAITE");
-        e.nbmots[6] = table.stored();
+        e.wordCounts[6] = table.stored();
         rig.platform.draws = {0};
-        board = rig.form.control(QStringLiteral("Ecran"));
-        turn = rig.form.control(QStringLiteral("RxLabel2"));
+        board = rig.form.control(QStringLiteral("boardPicture"));
+        turn = rig.form.control(QStringLiteral("turnLabel"));
     }
     QString reading() const
     {
@@ -128,12 +128,12 @@ protected:
     void type(const char* letters)
     {
         for (const char* c = letters; *c; ++c)
-            rig.form.engine().FormKeyDown(*c);
+            rig.form.engine().keyPressed(*c);
     }
     void reveal()
     {
-        for (int i = 0; i < 20 && rig.form.controls().isEnabled(ctl::Timer1); ++i)
-            rig.form.engine().Timer1Timer();
+        for (int i = 0; i < 20 && rig.form.controls().isEnabled(ctl::revealTimer); ++i)
+            rig.form.engine().revealTick();
     }
 
     FormRig rig;
@@ -143,7 +143,7 @@ protected:
 
 TEST_F(BoardForScreenReaders, TheDescriptionReadsTheRowJustRevealed)
 {
-    rig.click("button1");
+    rig.click("startButton");
     EXPECT_EQ(reading(), QStringLiteral("À JOUEUR 1 de jouer. Mot de 6 lettres. Ligne 1, lettres connues : T, vide, "
                                         "vide, vide, vide, vide. Aucune lettre tapée."));
     type("TRAITE");
@@ -160,7 +160,7 @@ TEST_F(BoardForScreenReaders, AnUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses
         GTEST_SKIP() << "no accessibility bus: CTest's accessibility_updates runs this case on one";
     UpdateRecorder updates;
     UpdateRecorder::clear();
-    rig.click("button1");
+    rig.click("startButton");
     EXPECT_GE(UpdateRecorder::count(QAccessible::NameChanged, turn), 1) << "the turn line";
     EXPECT_EQ(UpdateRecorder::count(QAccessible::DescriptionChanged, board), 1) << "the new grid";
     UpdateRecorder::clear();
@@ -170,7 +170,7 @@ TEST_F(BoardForScreenReaders, AnUpdateIsSentWhenARowFinishesAndWhenTheTurnPasses
     reveal();
     EXPECT_EQ(UpdateRecorder::count(QAccessible::DescriptionChanged, board), 1) << "the row finished";
     UpdateRecorder::clear();
-    rig.click("button1"); // "Stopper"
+    rig.click("startButton"); // "Stopper"
     EXPECT_EQ(UpdateRecorder::count(QAccessible::DescriptionChanged, board), 1) << "the game stopped";
     EXPECT_EQ(reading(), QStringLiteral("Aucune grille en jeu."));
 }
@@ -182,15 +182,15 @@ TEST(WindowForScreenReaders, TheLabelsAndFieldsReadTheirText)
         return QAccessible::queryAccessibleInterface(rig.form.control(QString::fromLatin1(name)))
             ->text(QAccessible::Value);
     };
-    rig.form.controls().setText(ctl::S1, QStringLiteral("150"));
-    rig.form.controls().setText(ctl::nom2, QStringLiteral("ALICE"));
-    EXPECT_EQ(valueOf("S1"), QStringLiteral("150"));
-    EXPECT_EQ(valueOf("nom2"), QStringLiteral("ALICE"));
-    rig.form.controls().setText(ctl::RxLabel1, QStringLiteral("JOUEUR 1 a gagné"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("RxLabel1")))->text(QAccessible::Name),
+    rig.form.controls().setText(ctl::score1Field, QStringLiteral("150"));
+    rig.form.controls().setText(ctl::player2Name, QStringLiteral("ALICE"));
+    EXPECT_EQ(valueOf("score1Field"), QStringLiteral("150"));
+    EXPECT_EQ(valueOf("player2Name"), QStringLiteral("ALICE"));
+    rig.form.controls().setText(ctl::messageText, QStringLiteral("JOUEUR 1 a gagné"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("messageText")))->text(QAccessible::Name),
               QStringLiteral("JOUEUR 1 a gagné"));
     QAccessibleTextInterface* help =
-        QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("RichEdit1")))->textInterface();
+        QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("helpTextView")))->textInterface();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->text(0, help->characterCount()).startsWith(QStringLiteral("QUILVANE PELDO est un jeu de lettres")));
 }

@@ -127,21 +127,21 @@ TEST(CaptionsFit, TheLongestTextsTheGameWritesShowWhole)
 {
     GameStyle style;
     FormRig rig;
-    TForm1& form = rig.form;
+    MainWindow& form = rig.form;
     const QString name = QStringLiteral("JOUEUR 1");
     // The end of a game, on one line: a second line would be hidden under the message's "Ok".
     for (const QString& message : {pointsWonText(name, 2000, 99), timedWonText(30, 30 * 60 - 1, name),
                                    timedLostText(29, 30, name).section(QStringLiteral("\r\n"), 0, 0)}) {
-        form.controls().setText(ctl::RxLabel1, message);
-        auto* label = rig.get<ShadowLabel>("RxLabel1");
+        form.controls().setText(ctl::messageText, message);
+        auto* label = rig.get<ShadowLabel>("messageText");
         EXPECT_LE(label->fontMetrics().horizontalAdvance(message) + label->shadowSize(), label->width())
             << message.toStdString();
         expectFits(*label, message);
     }
-    form.controls().setText(ctl::RxLabel2, QStringLiteral("À JOUEUR 2 de jouer"));
-    expectFits(*rig.get("RxLabel2"), QStringLiteral("the turn"));
-    form.controls().setText(ctl::Label10, QStringLiteral("Le dictionnaire contient actuellement : 123456 mots"));
-    QWidget* count = rig.get("Label10");
+    form.controls().setText(ctl::turnLabel, QStringLiteral("À JOUEUR 2 de jouer"));
+    expectFits(*rig.get("turnLabel"), QStringLiteral("the turn"));
+    form.controls().setText(ctl::dictionarySizeLabel, QStringLiteral("Le dictionnaire contient actuellement : 123456 mots"));
+    QWidget* count = rig.get("dictionarySizeLabel");
     EXPECT_LE(count->geometry().right(), count->parentWidget()->width() - 2) << "the dictionary's count";
     auto* refusal = rig.get<ShadowLabel>("refusalLine");
     refusal->setText(refusalText(Refusal::NotInDictionary, "WWWWWWWWWW", 'W', false));
@@ -149,11 +149,11 @@ TEST(CaptionsFit, TheLongestTextsTheGameWritesShowWhole)
 
     // A score wider than its field scrolls, and its first figures slip under the frame.
     QLineEdit wide;
-    wide.setFont(rig.get("S1")->font());
-    wide.setPalette(rig.get("S1")->palette());
+    wide.setFont(rig.get("score1Field")->font());
+    wide.setPalette(rig.get("score1Field")->palette());
     wide.resize(300, 21);
     for (const char* score : {"2000 PTS", "30 MOTS", "0 PTS"})
-        for (const char* field : {"S1", "S2"}) {
+        for (const char* field : {"score1Field", "score2Field"}) {
             auto* edit = rig.get<QLineEdit>(field);
             edit->setText(QString::fromLatin1(score));
             wide.setText(QString::fromLatin1(score));

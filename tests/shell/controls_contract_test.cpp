@@ -49,96 +49,96 @@ TYPED_TEST_SUITE(ControlsContract, Sides, SideNames);
 TYPED_TEST(ControlsContract, StartsAsTheLayoutGivesIt)
 {
     Controls& c = this->c;
-    for (auto checked : {ctl::RadioButton1, ctl::RadioButton9, ctl::RadioButton4, ctl::RadioButton7, ctl::CheckBox4})
+    for (auto checked : {ctl::onePlayer, ctl::length6, ctl::pointsGame, ctl::fastReveal, ctl::soundBox})
         EXPECT_TRUE(c.isChecked(checked)) << controlName(checked);
-    for (auto unchecked : {ctl::RadioButton2, ctl::RadioButton3, ctl::RadioButton8, ctl::RadioButton10,
-                          ctl::RadioButton11, ctl::RadioButton12, ctl::RadioButton13, ctl::RadioButton5,
-                          ctl::RadioButton6, ctl::CheckBox1, ctl::CheckBox2, ctl::CheckBox3, ctl::CheckBox5})
+    for (auto unchecked : {ctl::playersTakingTurns, ctl::playersSharingGrid, ctl::length5, ctl::length7,
+                          ctl::length8, ctl::length9, ctl::length10, ctl::timedGame,
+                          ctl::slowReveal, ctl::wordTimeLimitBox, ctl::addWordsBox, ctl::secondLetterBox, ctl::rareWordsBox})
         EXPECT_FALSE(c.isChecked(unchecked)) << controlName(unchecked);
-    EXPECT_EQ(c.value(ctl::SpinEdit2), 100);
-    EXPECT_EQ(c.value(ctl::SpinEdit1), 10);
-    EXPECT_EQ(c.value(ctl::SpinEdit4), 5);
-    EXPECT_EQ(c.value(ctl::SpinEdit3), 10);
+    EXPECT_EQ(c.value(ctl::pointsField), 100);
+    EXPECT_EQ(c.value(ctl::wordsField), 10);
+    EXPECT_EQ(c.value(ctl::minutesField), 5);
+    EXPECT_EQ(c.value(ctl::secondsField), 10);
     const std::pair<TextCtl, const char*> texts[] = {
-        {ctl::button1, "Commencer"},
-        {ctl::GradBtn1, "Options de jeu"},
-        {ctl::GradBtn9, "Voir Scores"},
-        {ctl::RxLabel2, "Cliquez sur commencer"},
-        {ctl::RxLabel1, "Cliquez sur commencer"},
-        {ctl::RxLabel3, "Fin de la partie"},
-        {ctl::LabelGrille, "Grille :"},
-        {ctl::Label10, "Le dictionnaire "},
-        {ctl::Edit1, "JOUEUR 1"},
-        {ctl::Edit2, "JOUEUR 2"},
-        {ctl::S1, "0"},
-        {ctl::S2, "0"},
-        {ctl::nom1, ""},
-        {ctl::nom2, ""},
+        {ctl::startButton, "Commencer"},
+        {ctl::optionsButton, "Options de jeu"},
+        {ctl::scoresButton, "Voir Scores"},
+        {ctl::turnLabel, "Cliquez sur commencer"},
+        {ctl::messageText, "Cliquez sur commencer"},
+        {ctl::messageTitle, "Fin de la partie"},
+        {ctl::gridLabel, "Grille :"},
+        {ctl::dictionarySizeLabel, "Le dictionnaire "},
+        {ctl::nameField1, "JOUEUR 1"},
+        {ctl::nameField2, "JOUEUR 2"},
+        {ctl::score1Field, "0"},
+        {ctl::score2Field, "0"},
+        {ctl::player1Name, ""},
+        {ctl::player2Name, ""},
     };
     for (const auto& [control, text] : texts)
         EXPECT_EQ(c.text(control), QString::fromUtf8(text)) << controlName(control);
-    const WidgetCtl hidden[] = {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::Label1, ctl::LabelGrille,
-                                ctl::RxLabel6};
+    const WidgetCtl hidden[] = {ctl::optionsPanel, ctl::helpPanel, ctl::resultsPanel, ctl::dictionaryPanel, ctl::wordCountLabel, ctl::gridLabel,
+                                ctl::secondsLabel};
     for (WidgetCtl control : hidden)
         EXPECT_FALSE(c.isVisible(control)) << controlName(control);
-    const WidgetCtl shown[] = {ctl::Ecran, ctl::qvlPanel1, ctl::RxLabel1, ctl::RxLabel3, ctl::RxLabel2, ctl::TpsGlobal,
-                               ctl::tps,   ctl::button1,   ctl::S1,       ctl::nom1};
+    const WidgetCtl shown[] = {ctl::boardPicture, ctl::messagePanel, ctl::messageText, ctl::messageTitle, ctl::turnLabel, ctl::gameTimeBar,
+                               ctl::wordTimeBar,   ctl::startButton,   ctl::score1Field,       ctl::player1Name};
     for (WidgetCtl control : shown)
         EXPECT_TRUE(c.isVisible(control)) << controlName(control);
-    for (auto timer : {ctl::Timer1, ctl::horloge, ctl::Timer2})
+    for (auto timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
         EXPECT_FALSE(c.isEnabled(timer)) << controlName(timer);
-    EXPECT_TRUE(c.isEnabled(ctl::GradBtn1));
-    EXPECT_EQ(c.items(ctl::ListBox2),
+    EXPECT_TRUE(c.isEnabled(ctl::optionsButton));
+    EXPECT_EQ(c.items(ctl::addedWordsList),
               (QStringList{"COUPEUR", "COUPEURS", "COUPEUSE", "COUPEUSES", "CRUCHE",   "CRUCHES",
                            "EOLIEN",  "ETETANT",  "ETETE",    "ETETEE",    "ETETEES",  "ETETES",
                            "FOUTUES", "LITRON",   "LITRONS",  "RAPEUR",    "RAPEUSE",  "RAPEUSES",
                            "SUCEURS", "SUCEUSE",  "SUCEUSES", "TOLARD",    "TOLARDS",  "TUILEES"}));
-    EXPECT_TRUE(c.items(ctl::ListBox3).isEmpty());
-    EXPECT_EQ(c.selectedIndex(ctl::ListBox2), -1);
+    EXPECT_TRUE(c.items(ctl::resultsList).isEmpty());
+    EXPECT_EQ(c.selectedIndex(ctl::addedWordsList), -1);
 }
 
 TYPED_TEST(ControlsContract, ARadioButtonUnchecksOnlyTheOthersOfItsGroup)
 {
     Controls& c = this->c;
-    c.setChecked(ctl::RadioButton12, true);
-    EXPECT_FALSE(c.isChecked(ctl::RadioButton9));
-    EXPECT_TRUE(c.isChecked(ctl::RadioButton12));
-    EXPECT_TRUE(c.isChecked(ctl::RadioButton1));
-    EXPECT_TRUE(c.isChecked(ctl::RadioButton4));
-    EXPECT_TRUE(c.isChecked(ctl::RadioButton7));
-    c.setChecked(ctl::RadioButton5, true);
-    EXPECT_FALSE(c.isChecked(ctl::RadioButton4));
-    EXPECT_TRUE(c.isChecked(ctl::RadioButton12));
-    c.setChecked(ctl::RadioButton3, true);
-    EXPECT_FALSE(c.isChecked(ctl::RadioButton1));
-    EXPECT_TRUE(c.isChecked(ctl::RadioButton5));
+    c.setChecked(ctl::length9, true);
+    EXPECT_FALSE(c.isChecked(ctl::length6));
+    EXPECT_TRUE(c.isChecked(ctl::length9));
+    EXPECT_TRUE(c.isChecked(ctl::onePlayer));
+    EXPECT_TRUE(c.isChecked(ctl::pointsGame));
+    EXPECT_TRUE(c.isChecked(ctl::fastReveal));
+    c.setChecked(ctl::timedGame, true);
+    EXPECT_FALSE(c.isChecked(ctl::pointsGame));
+    EXPECT_TRUE(c.isChecked(ctl::length9));
+    c.setChecked(ctl::playersSharingGrid, true);
+    EXPECT_FALSE(c.isChecked(ctl::onePlayer));
+    EXPECT_TRUE(c.isChecked(ctl::timedGame));
     // The game may also clear a radio button outright, leaving its group without a choice.
-    c.setChecked(ctl::RadioButton5, false);
-    EXPECT_FALSE(c.isChecked(ctl::RadioButton5));
-    EXPECT_FALSE(c.isChecked(ctl::RadioButton4));
-    c.setChecked(ctl::CheckBox3, true);
-    EXPECT_TRUE(c.isChecked(ctl::CheckBox3));
-    EXPECT_TRUE(c.isChecked(ctl::CheckBox4)) << "check boxes are no group";
+    c.setChecked(ctl::timedGame, false);
+    EXPECT_FALSE(c.isChecked(ctl::timedGame));
+    EXPECT_FALSE(c.isChecked(ctl::pointsGame));
+    c.setChecked(ctl::secondLetterBox, true);
+    EXPECT_TRUE(c.isChecked(ctl::secondLetterBox));
+    EXPECT_TRUE(c.isChecked(ctl::soundBox)) << "check boxes are no group";
 }
 
 TYPED_TEST(ControlsContract, TextsAndFlagsReadBackAsTheGameSetsThem)
 {
     Controls& c = this->c;
-    c.setText(ctl::nom1, QStringLiteral("paul"));
-    EXPECT_EQ(c.text(ctl::nom1), QStringLiteral("PAUL")) << "the name fields are upper case";
-    c.setText(ctl::S1, QStringLiteral("2 mots"));
-    EXPECT_EQ(c.text(ctl::S1), QStringLiteral("2 MOTS"));
-    c.setText(ctl::button1, QStringLiteral("Stopper"));
-    EXPECT_EQ(c.text(ctl::button1), QStringLiteral("Stopper"));
-    c.setText(ctl::RxLabel1, QStringLiteral("Super Partie Perdue 1 mot en 5 mn\r\n par JOUEUR 1"));
-    EXPECT_EQ(c.text(ctl::RxLabel1), QStringLiteral("Super Partie Perdue 1 mot en 5 mn\r\n par JOUEUR 1"));
-    c.setVisible(ctl::qvlPanel1, false);
-    EXPECT_FALSE(c.isVisible(ctl::qvlPanel1));
-    c.setVisible(ctl::Panel3, true);
-    EXPECT_TRUE(c.isVisible(ctl::Panel3));
-    c.setEnabled(ctl::GradBtn1, false);
-    EXPECT_FALSE(c.isEnabled(ctl::GradBtn1));
-    for (auto timer : {ctl::Timer1, ctl::horloge, ctl::Timer2}) {
+    c.setText(ctl::player1Name, QStringLiteral("paul"));
+    EXPECT_EQ(c.text(ctl::player1Name), QStringLiteral("PAUL")) << "the name fields are upper case";
+    c.setText(ctl::score1Field, QStringLiteral("2 mots"));
+    EXPECT_EQ(c.text(ctl::score1Field), QStringLiteral("2 MOTS"));
+    c.setText(ctl::startButton, QStringLiteral("Stopper"));
+    EXPECT_EQ(c.text(ctl::startButton), QStringLiteral("Stopper"));
+    c.setText(ctl::messageText, QStringLiteral("Super Partie Perdue 1 mot en 5 mn\r\n par JOUEUR 1"));
+    EXPECT_EQ(c.text(ctl::messageText), QStringLiteral("Super Partie Perdue 1 mot en 5 mn\r\n par JOUEUR 1"));
+    c.setVisible(ctl::messagePanel, false);
+    EXPECT_FALSE(c.isVisible(ctl::messagePanel));
+    c.setVisible(ctl::resultsPanel, true);
+    EXPECT_TRUE(c.isVisible(ctl::resultsPanel));
+    c.setEnabled(ctl::optionsButton, false);
+    EXPECT_FALSE(c.isEnabled(ctl::optionsButton));
+    for (auto timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer}) {
         c.setEnabled(timer, true);
         EXPECT_TRUE(c.isEnabled(timer)) << controlName(timer);
         c.setEnabled(timer, false);
@@ -150,27 +150,27 @@ TYPED_TEST(ControlsContract, SortedListsInsertAtTheirPlace)
 {
     Controls& c = this->c;
     // The results, newest first; a new one above the others of its day.
-    c.addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 Paul"));
-    c.addItem(ctl::ListBox3, QStringLiteral("Le 12/12/2001 anne"));
-    c.addItem(ctl::ListBox3, QStringLiteral("Le 01/01/2002 Zoé"));
-    c.addItem(ctl::ListBox3, QStringLiteral("Le 12/12/2001 ANNE"));
-    EXPECT_EQ(c.items(ctl::ListBox3),
+    c.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 Paul"));
+    c.addItem(ctl::resultsList, QStringLiteral("Le 12/12/2001 anne"));
+    c.addItem(ctl::resultsList, QStringLiteral("Le 01/01/2002 Zoé"));
+    c.addItem(ctl::resultsList, QStringLiteral("Le 12/12/2001 ANNE"));
+    EXPECT_EQ(c.items(ctl::resultsList),
               (QStringList{QStringLiteral("Le 01/01/2002 Zoé"), QStringLiteral("Le 13/12/2001 Paul"),
                            QStringLiteral("Le 12/12/2001 ANNE"), QStringLiteral("Le 12/12/2001 anne")}));
-    c.addItem(ctl::ListBox2, QStringLiteral("ABACA"));
-    c.addItem(ctl::ListBox2, QStringLiteral("ZOZOTER"));
-    EXPECT_EQ(c.items(ctl::ListBox2).first(), QStringLiteral("ABACA"));
-    EXPECT_EQ(c.items(ctl::ListBox2).last(), QStringLiteral("ZOZOTER"));
+    c.addItem(ctl::addedWordsList, QStringLiteral("ABACA"));
+    c.addItem(ctl::addedWordsList, QStringLiteral("ZOZOTER"));
+    EXPECT_EQ(c.items(ctl::addedWordsList).first(), QStringLiteral("ABACA"));
+    EXPECT_EQ(c.items(ctl::addedWordsList).last(), QStringLiteral("ZOZOTER"));
 
-    EXPECT_EQ(c.selectedIndex(ctl::ListBox3), -1);
-    this->side.select(ctl::ListBox3, 1);
-    EXPECT_EQ(c.selectedIndex(ctl::ListBox3), 1);
-    c.removeItem(ctl::ListBox3, 1);
-    EXPECT_EQ(c.items(ctl::ListBox3).size(), 3);
-    EXPECT_EQ(c.items(ctl::ListBox3).at(1), QStringLiteral("Le 12/12/2001 ANNE"));
-    EXPECT_EQ(c.selectedIndex(ctl::ListBox3), -1);
-    c.clearItems(ctl::ListBox3);
-    EXPECT_TRUE(c.items(ctl::ListBox3).isEmpty());
+    EXPECT_EQ(c.selectedIndex(ctl::resultsList), -1);
+    this->side.select(ctl::resultsList, 1);
+    EXPECT_EQ(c.selectedIndex(ctl::resultsList), 1);
+    c.removeItem(ctl::resultsList, 1);
+    EXPECT_EQ(c.items(ctl::resultsList).size(), 3);
+    EXPECT_EQ(c.items(ctl::resultsList).at(1), QStringLiteral("Le 12/12/2001 ANNE"));
+    EXPECT_EQ(c.selectedIndex(ctl::resultsList), -1);
+    c.clearItems(ctl::resultsList);
+    EXPECT_TRUE(c.items(ctl::resultsList).isEmpty());
 }
 
 // A whole list put in at once (a list file at start-up) comes out in the order one-by-one insertion gives:
@@ -179,12 +179,12 @@ TYPED_TEST(ControlsContract, AWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt
 {
     Controls& c = this->c;
     const QStringList entries = {"TERRE", "", "abri", "ARBRE", QStringLiteral("Été"), "arbre", "ete", "bol", ""};
-    c.setItems(ctl::ListBox2, entries);
+    c.setItems(ctl::addedWordsList, entries);
     QStringList oneByOne;
     for (const QString& entry : entries)
         oneByOne.insert(sortedInsertIndex(oneByOne, entry), entry);
-    EXPECT_EQ(c.items(ctl::ListBox2), oneByOne);
-    EXPECT_EQ(c.items(ctl::ListBox2), (QStringList{"", "", "abri", "ARBRE", "arbre", "bol", "ete", QStringLiteral("Été"),
+    EXPECT_EQ(c.items(ctl::addedWordsList), oneByOne);
+    EXPECT_EQ(c.items(ctl::addedWordsList), (QStringList{"", "", "abri", "ARBRE", "arbre", "bol", "ete", QStringLiteral("Été"),
                                                    "TERRE"}));
 }
 
@@ -192,9 +192,9 @@ TYPED_TEST(ControlsContract, AWholeListPutInAtOnceIsSortedAsInsertionWouldSortIt
 TYPED_TEST(ControlsContract, TheResultsListShowsTheNewestFirst)
 {
     Controls& c = this->c;
-    c.setItems(ctl::ListBox3,
+    c.setItems(ctl::resultsList,
                {"Le 14/12/2026 JOUEUR 1", "Le 01/01/2027 JOUEUR 2", "sans date", "Le 20/11/2026 JOUEUR 1"});
-    EXPECT_EQ(c.items(ctl::ListBox3),
+    EXPECT_EQ(c.items(ctl::resultsList),
               (QStringList{"Le 01/01/2027 JOUEUR 2", "Le 14/12/2026 JOUEUR 1", "Le 20/11/2026 JOUEUR 1", "sans date"}));
 }
 

@@ -24,7 +24,7 @@
 namespace peldo::testing {
 namespace {
 
-void press(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void press(MainWindow& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
     QKeyEvent down(QEvent::KeyPress, key, modifiers);
@@ -33,12 +33,12 @@ void press(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QApplication::sendEvent(target, &up);
 }
 
-QString caption(TForm1& form, const char* name)
+QString caption(MainWindow& form, const char* name)
 {
     return static_cast<ShadowLabel*>(form.control(QString::fromLatin1(name)))->text();
 }
 
-bool shown(TForm1& form, const char* name)
+bool shown(MainWindow& form, const char* name)
 {
     return !form.control(QString::fromLatin1(name))->isHidden();
 }
@@ -65,22 +65,22 @@ struct DailyRig : GameFolders {
     void playToTheEnd(const char* word)
     {
         for (const char* c = word; *c; ++c)
-            form.engine().FormKeyDown(*c);
-        for (int tick = 0; tick < 40 && form.controls().isEnabled(ctl::Timer1); ++tick)
-            form.engine().Timer1Timer();
+            form.engine().keyPressed(*c);
+        for (int tick = 0; tick < 40 && form.controls().isEnabled(ctl::revealTimer); ++tick)
+            form.engine().revealTick();
         QApplication::processEvents();
     }
 
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1 form{sound, &platform};
+    MainWindow form{sound, &platform};
     SessionHost* host = nullptr;
 };
 
 TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
 {
     DailyRig rig;
-    TForm1& form = rig.form;
+    MainWindow& form = rig.form;
     ASSERT_EQ(rig.host->session().stage(), Session::Stage::Running);
     press(form, Qt::Key_F3);
     ASSERT_EQ(form.engine().daily().number, 3);
@@ -117,7 +117,7 @@ TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
 
     press(form, Qt::Key_Escape);
     EXPECT_FALSE(shown(form, "statsPanel"));
-    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("button1"));
+    EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("startButton"));
     // The word is played: F3 and the button show its result again, never a new grid.
     press(form, Qt::Key_F3);
     EXPECT_FALSE(form.engine().gameRunning());
@@ -136,16 +136,16 @@ TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
 TEST(DailyPanel, OtherGridsAreReachedFromTheResultsPanelAndByTheArrows)
 {
     DailyRig rig;
-    TForm1& form = rig.form;
+    MainWindow& form = rig.form;
     // An ordinary grid of six letters, lost after six refused rows.
-    form.controls().setChecked(ctl::RadioButton9, true);
+    form.controls().setChecked(ctl::length6, true);
     form.engine().startOrStopClicked();
-    const QByteArray secret = form.engine().etat().motcherche;
+    const QByteArray secret = form.engine().state().secret;
     for (int row = 0; row < 6; ++row)
         rig.playToTheEnd(secret == "AAAAAA" ? "BAAAAA" : "ABBBBB");
     form.engine().startOrStopClicked();
 
-    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("GradBtn9")))->click();
+    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("scoresButton")))->click();
     qobject_cast<QAbstractButton*>(form.control(QStringLiteral("showStatistics")))->click();
     ASSERT_TRUE(shown(form, "statsPanel"));
     EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 6 lettres · JOUEUR 1"));

@@ -16,7 +16,7 @@ namespace peldo::testing {
 namespace {
 
 // A key typed where the keyboard's focus is, and what it posts handled.
-void type(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+void type(MainWindow& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
 {
     pressKey(form.focusWidget() ? form.focusWidget() : &form, key, modifiers, text);
     QApplication::processEvents();
@@ -31,7 +31,7 @@ void focus(FormRig& rig, const char* name)
 void startGame(FormRig& rig)
 {
     holdOnlyWord(rig.form.engine(), "NAVIRE");
-    rig.click("button1");
+    rig.click("startButton");
     QApplication::processEvents();
 }
 
@@ -56,7 +56,7 @@ TEST_P(FocusRules, PutTheFocusWhereThePlayerNeedsIt)
 {
     const FocusCase& c = GetParam();
     FormRig rig;
-    rig.form.controls().setVisible(ctl::qvlPanel1, false); // as the start-up leaves it
+    rig.form.controls().setVisible(ctl::messagePanel, false); // as the start-up leaves it
     rig.form.setScreenReaderCheck([&c] { return c.screenReader; });
     c.act(rig);
     QApplication::processEvents();
@@ -75,69 +75,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FocusCase{"theOptionsOpenOnTheirFirstChoice", false,
                   [](FormRig& rig) {
-                      focus(rig, "GradBtn1");
+                      focus(rig, "optionsButton");
                       type(rig.form, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                   },
-                  "RadioButton1"},
-        FocusCase{"theHelpOpensOnItsText", false, [](FormRig& rig) { type(rig.form, Qt::Key_F1); }, "RichEdit1"},
-        FocusCase{"theResultsOpenOnTheirList", false, [](FormRig& rig) { rig.click("GradBtn9"); }, "ListBox3"},
+                  "onePlayer"},
+        FocusCase{"theHelpOpensOnItsText", false, [](FormRig& rig) { type(rig.form, Qt::Key_F1); }, "helpTextView"},
+        FocusCase{"theResultsOpenOnTheirList", false, [](FormRig& rig) { rig.click("scoresButton"); }, "resultsList"},
         FocusCase{"theMessageTakesTheFocusOnItsOk", false,
                   [](FormRig& rig) { rig.form.engine().alert(false, QStringLiteral("Fichier introuvable")); },
-                  "GradBtn3"},
+                  "messageOkButton"},
         FocusCase{"escapeReturnsWhereTheFocusWas", false,
                   [](FormRig& rig) {
-                      focus(rig, "GradBtn7");
+                      focus(rig, "dictionaryButton");
                       type(rig.form, Qt::Key_F1);
                       type(rig.form, Qt::Key_Escape);
                   },
-                  "GradBtn7"},
+                  "dictionaryButton"},
         FocusCase{"thePanelOpenedLastKeepsTheKeyboardUntilItCloses", false,
                   [](FormRig& rig) {
-                      focus(rig, "GradBtn1");
-                      rig.click("GradBtn1");
+                      focus(rig, "optionsButton");
+                      rig.click("optionsButton");
                       type(rig.form, Qt::Key_F1);
                       type(rig.form, Qt::Key_Tab);
                       type(rig.form, Qt::Key_Tab);
                       type(rig.form, Qt::Key_Escape);
                   },
-                  "RadioButton1"},
+                  "onePlayer"},
         FocusCase{"bothPanelsClosedReturnToTheFirstPlace", false,
                   [](FormRig& rig) {
-                      focus(rig, "GradBtn1");
-                      rig.click("GradBtn1");
+                      focus(rig, "optionsButton");
+                      rig.click("optionsButton");
                       type(rig.form, Qt::Key_F1);
                       type(rig.form, Qt::Key_Escape);
                       type(rig.form, Qt::Key_Escape);
                   },
-                  "GradBtn1"},
+                  "optionsButton"},
         // The game puts the focus on "Voir Scores" as it stops; the message keeps it until its Ok.
         FocusCase{"aGameWonGoesToVoirScoresOnceTheMessageIsClosed", false,
                   [](FormRig& rig) {
                       startGame(rig);
                       rig.form.engine().alert(true, QStringLiteral("JOUEUR 1 a gagné"));
-                      rig.click("button1");
-                      EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("GradBtn3"));
+                      rig.click("startButton");
+                      EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("messageOkButton"));
                       type(rig.form, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
                   },
-                  "GradBtn9"},
+                  "scoresButton"},
         FocusCase{"f11KeepsTheFocus", false,
                   [](FormRig& rig) {
                       rig.form.setFullScreenToggle([&rig] {
                           rig.form.hide();
                           rig.form.show();
                       });
-                      focus(rig, "GradBtn7");
+                      focus(rig, "dictionaryButton");
                       type(rig.form, Qt::Key_F11);
                   },
-                  "GradBtn7"},
+                  "dictionaryButton"},
         FocusCase{"aNewGridIsNewsForAScreenReader", true, startGame, "news",
                   "Mot de 6 lettres, commence par N."},
-        FocusCase{"withoutAScreenReaderTheFocusStaysWhereTheGamePutIt", false, startGame, "GradBtn9"},
+        FocusCase{"withoutAScreenReaderTheFocusStaysWhereTheGamePutIt", false, startGame, "scoresButton"},
         FocusCase{"aPanelClosedDuringAGameReturnsToTheBoardRead", true,
                   [](FormRig& rig) {
                       startGame(rig);
                       type(rig.form, Qt::Key_F1);
-                      EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("RichEdit1"));
+                      EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("helpTextView"));
                       type(rig.form, Qt::Key_Escape);
                   },
                   "news", "À JOUEUR 1 de jouer. Mot de 6 lettres."},
@@ -171,23 +171,23 @@ TEST(FocusRules, TheTimeIsSaidInTheGamesOwnVoiceWhenAsked)
 {
     for (bool asked : {false, true}) {
         FormRig rig;
-        rig.form.controls().setVisible(ctl::qvlPanel1, false);
+        rig.form.controls().setVisible(ctl::messagePanel, false);
         rig.form.setScreenReaderCheck([] { return false; });
         QStringList said;
         rig.form.setOwnVoice([&said](const QString& text) { said.append(text); });
-        rig.form.controls().setChecked(ctl::RadioButton5, true); // Super Partie
-        rig.form.controls().setValue(ctl::SpinEdit4, 1);         // of 1 minute
+        rig.form.controls().setChecked(ctl::timedGame, true); // Super Partie
+        rig.form.controls().setValue(ctl::minutesField, 1);         // of 1 minute
         rig.form.controls().setChecked(ctl::announceTime, asked);
         startGame(rig);
         for (int second = 0; second < 35; ++second)
-            rig.form.engine().horlogeTimer();
+            rig.form.engine().gameClockTick();
         QApplication::processEvents();
         type(rig.form, Qt::Key_F6);
         EXPECT_EQ(said, asked ? (QStringList{QStringLiteral("Plus que 30 secondes."),
                                              QStringLiteral("Partie : 25 secondes.")})
                               : QStringList())
             << asked;
-        EXPECT_EQ(rig.form.focusWidget(), rig.get("GradBtn9")) << "the focus stays where the game put it";
+        EXPECT_EQ(rig.form.focusWidget(), rig.get("scoresButton")) << "the focus stays where the game put it";
     }
 }
 
@@ -209,14 +209,14 @@ TEST_P(StopFromTheKeyboard, AsksOnlyWhenThePlayerChoseStopper)
 {
     const PressCase& c = GetParam();
     FormRig rig;
-    rig.form.controls().setVisible(ctl::qvlPanel1, false);
+    rig.form.controls().setVisible(ctl::messagePanel, false);
     rig.form.setScreenReaderCheck([] { return true; });
     startGame(rig);
     rig.platform.answers = c.answers;
     if (c.tabbed) {
-        for (int i = 0; i < 12 && rig.form.focusWidget() != rig.get("button1"); ++i)
+        for (int i = 0; i < 12 && rig.form.focusWidget() != rig.get("startButton"); ++i)
             type(rig.form, Qt::Key_Tab);
-        ASSERT_EQ(rig.form.focusWidget(), rig.get("button1"));
+        ASSERT_EQ(rig.form.focusWidget(), rig.get("startButton"));
     }
     type(rig.form, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
     EXPECT_EQ(rig.platform.questions.size(), c.questions);
@@ -236,20 +236,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, StopFromTheKeyboard,
 TEST(FocusRules, ArrowsChooseInARadioGroupInsideTheFullScreenView)
 {
     ViewedFormRig rig;
-    TForm1& form = *rig.form;
-    form.controls().setVisible(ctl::Panel1, true);
-    ASSERT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
+    MainWindow& form = *rig.form;
+    form.controls().setVisible(ctl::optionsPanel, true);
+    ASSERT_EQ(form.focusWidget(), form.control(QStringLiteral("onePlayer")));
     type(form, Qt::Key_Down);
-    EXPECT_TRUE(form.controls().isChecked(ctl::RadioButton2));
+    EXPECT_TRUE(form.controls().isChecked(ctl::playersTakingTurns));
     type(form, Qt::Key_Down);
-    EXPECT_TRUE(form.controls().isChecked(ctl::RadioButton3));
+    EXPECT_TRUE(form.controls().isChecked(ctl::playersSharingGrid));
     type(form, Qt::Key_Down); // round to the first
-    EXPECT_TRUE(form.controls().isChecked(ctl::RadioButton1));
-    EXPECT_EQ(form.focusWidget(), form.control(QStringLiteral("RadioButton1")));
+    EXPECT_TRUE(form.controls().isChecked(ctl::onePlayer));
+    EXPECT_EQ(form.focusWidget(), form.control(QStringLiteral("onePlayer")));
     // On the panel's Ok, the arrows go round the panel, never out of it.
-    form.control(QStringLiteral("GradBtn4"))->setFocus();
+    form.control(QStringLiteral("optionsOkButton"))->setFocus();
     type(form, Qt::Key_Down);
-    EXPECT_TRUE(form.control(QStringLiteral("Panel1"))->isAncestorOf(form.focusWidget()));
+    EXPECT_TRUE(form.control(QStringLiteral("optionsPanel"))->isAncestorOf(form.focusWidget()));
 }
 
 } // namespace

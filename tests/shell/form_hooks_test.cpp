@@ -13,7 +13,7 @@ TEST(FormHooks, TheFirstActivationRunsOnceQueuedOnTheEventLoop)
 {
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1 form(sound, &platform);
+    MainWindow form(sound, &platform);
     int starts = 0;
     form.setFirstActivationHandler([&starts] { ++starts; });
     form.show();
@@ -31,7 +31,7 @@ TEST(FormHooks, AHiddenWindowIsNotActivated)
 {
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1 form(sound, &platform);
+    MainWindow form(sound, &platform);
     int starts = 0;
     form.setFirstActivationHandler([&starts] { ++starts; });
     form.applicationStateChanged(Qt::ApplicationActive);
@@ -46,7 +46,7 @@ TEST(FormHooks, QuitterAndClosingCallTheirHandlers)
     int closes = 0;
     rig.form.setQuitHandler([&quits] { ++quits; });
     rig.form.setCloseHandler([&closes] { ++closes; });
-    rig.click("GradBtn2");
+    rig.click("quitButton");
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(closes, 0);
     rig.form.close();
@@ -57,18 +57,18 @@ TEST(FormHooks, KeysGoToTheGameBeforeTheFocusedControl)
 {
     FormRig rig;
     // A game in play with an entry row: letters typed anywhere reach the game's key handler.
-    EtatJeu& etat = rig.form.engine().etat();
+    GameState& state = rig.form.engine().state();
     rig.form.engine().setRunning(true);
-    etat.longueur = 6;
-    etat.nbtapees = 1;
-    etat.saisie = "A";
-    rig.form.controls().setFocus(ctl::GradBtn9);
+    state.length = 6;
+    state.typedCount = 1;
+    state.typed = "A";
+    rig.form.controls().setFocus(ctl::scoresButton);
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, QStringLiteral("r"));
-    QApplication::sendEvent(rig.get("GradBtn9"), &letter);
-    EXPECT_EQ(etat.saisie, QByteArray("AR"));
+    QApplication::sendEvent(rig.get("scoresButton"), &letter);
+    EXPECT_EQ(state.typed, QByteArray("AR"));
     QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(rig.get("GradBtn9"), &back);
-    EXPECT_EQ(etat.saisie, QByteArray("A"));
+    QApplication::sendEvent(rig.get("scoresButton"), &back);
+    EXPECT_EQ(state.typed, QByteArray("A"));
 }
 
 } // namespace

@@ -34,12 +34,12 @@ TEST(FormLayout, IsABorderlessBlack1024By768Window)
 TEST(FormLayout, TheStartPictureTheTitleAndTheTextureAreLoaded)
 {
     FormRig rig;
-    EXPECT_EQ(rig.get<PictureBox>("Ecran")->picture().size(), QSize(1000, 750));
-    QMovie& title = rig.get<AnimatedPicture>("RxGIFAnimator1")->movie();
+    EXPECT_EQ(rig.get<PictureBox>("boardPicture")->picture().size(), QSize(1000, 750));
+    QMovie& title = rig.get<AnimatedPicture>("titleAnimation")->movie();
     EXPECT_TRUE(title.isValid());
     EXPECT_EQ(title.frameCount(), 30);
     EXPECT_EQ(title.currentPixmap().size(), QSize(150, 60));
-    const QImage& texture = rig.get<TqvlPanel>("qvlPanel1")->Texture();
+    const QImage& texture = rig.get<MessagePanel>("messagePanel")->Texture();
     EXPECT_EQ(texture.size(), QSize(450, 100));
     EXPECT_EQ(texture.pixel(0, 0), QImage(QStringLiteral(PELDO_SOURCE_DIR "/assets/pictures/texture.bmp")).pixel(0, 0));
 }
@@ -68,44 +68,44 @@ struct Place {
 TEST(FormLayout, ControlsSitWhereTheWindowWasDrawn)
 {
     const Place places[] = {
-        {"Ecran", nullptr, {8, 6, 1000, 750}},
-        {"RxLabel2", nullptr, {37, 629, 212, 16}},
-        {"RxGIFAnimator1", nullptr, {417, 0, 150, 41}},
-        {"TpsGlobal", nullptr, {36, 84, 16, 320}},
-        {"tps", nullptr, {955, 84, 17, 324}},
-        {"button1", nullptr, {345, 578, 105, 40}},
+        {"boardPicture", nullptr, {8, 6, 1000, 750}},
+        {"turnLabel", nullptr, {37, 629, 212, 16}},
+        {"titleAnimation", nullptr, {417, 0, 150, 41}},
+        {"gameTimeBar", nullptr, {36, 84, 16, 320}},
+        {"wordTimeBar", nullptr, {955, 84, 17, 324}},
+        {"startButton", nullptr, {345, 578, 105, 40}},
         {"dailyButton", nullptr, {230, 578, 105, 40}},
         {"statsPanel", nullptr, {286, 90, 452, 380}},
-        {"showStatistics", "Panel3", {445, 245, 96, 25}},
-        {"GradBtn1", nullptr, {451, 578, 105, 40}},
-        {"GradBtn2", nullptr, {556, 578, 103, 40}},
-        {"GradBtn9", nullptr, {373, 619, 104, 41}},
-        {"GradBtn13", nullptr, {477, 620, 55, 40}},
-        {"GradBtn7", nullptr, {532, 619, 103, 41}},
-        {"nom1", nullptr, {39, 665, 171, 21}},
-        {"nom2", nullptr, {809, 671, 160, 21}},
-        {"S1", nullptr, {35, 484, 58, 21}}, // 9 wider than drawn: the stand-in face needs it for "2000 PTS"
-        {"S2", nullptr, {920, 495, 58, 21}},
-        {"Panel1", nullptr, {250, 64, 487, 497}},
-        {"Panel4", nullptr, {152, 96, 693, 465}},
-        {"Panel3", nullptr, {200, 284, 617, 277}},
-        {"Panel2", nullptr, {352, 320, 289, 241}},
-        {"qvlPanel1", nullptr, {280, 240, 452, 101}},
-        {"GroupBox3", "Panel1", {192, 14, 281, 105}},
-        {"RadioButton13", "GroupBox3", {128, 67, 137, 17}},
-        {"SpinEdit2", "GroupBox1", {9, 59, 65, 22}},
-        {"CheckBox3", "GroupBox4", {9, 26, 169, 18}},
-        {"SpinEdit3", "GroupBox4", {190, 47, 64, 22}},
-        {"Edit1", "GroupBox5", {309, 32, 130, 21}},
-        {"GradBtn4", "Panel1", {199, 455, 107, 34}},
-        {"RichEdit1", "Panel4", {10, 16, 673, 393}},
-        {"GradBtn12", "Panel4", {284, 417, 103, 40}},
-        {"ListBox3", "Panel3", {24, 32, 561, 209}},
-        {"GradBtn10", "Panel3", {323, 245, 96, 25}},
-        {"ListBox2", "Panel2", {24, 16, 225, 137}},
-        {"CheckBox2", "Panel2", {24, 200, 249, 17}},
-        {"RxLabel1", "qvlPanel1", {16, 32, 417, 14}}, // 1 taller than drawn: the descenders of p and g show
-        {"GradBtn3", "qvlPanel1", {172, 54, 105, 30}},
+        {"showStatistics", "resultsPanel", {445, 245, 96, 25}},
+        {"optionsButton", nullptr, {451, 578, 105, 40}},
+        {"quitButton", nullptr, {556, 578, 103, 40}},
+        {"scoresButton", nullptr, {373, 619, 104, 41}},
+        {"helpButton", nullptr, {477, 620, 55, 40}},
+        {"dictionaryButton", nullptr, {532, 619, 103, 41}},
+        {"player1Name", nullptr, {39, 665, 171, 21}},
+        {"player2Name", nullptr, {809, 671, 160, 21}},
+        {"score1Field", nullptr, {35, 484, 58, 21}}, // 9 wider than drawn: the stand-in face needs it for "2000 PTS"
+        {"score2Field", nullptr, {920, 495, 58, 21}},
+        {"optionsPanel", nullptr, {250, 64, 487, 497}},
+        {"helpPanel", nullptr, {152, 96, 693, 465}},
+        {"resultsPanel", nullptr, {200, 284, 617, 277}},
+        {"dictionaryPanel", nullptr, {352, 320, 289, 241}},
+        {"messagePanel", nullptr, {280, 240, 452, 101}},
+        {"lengthGroup", "optionsPanel", {192, 14, 281, 105}},
+        {"length10", "lengthGroup", {128, 67, 137, 17}},
+        {"pointsField", "gameTypeGroup", {9, 59, 65, 22}},
+        {"secondLetterBox", "gameOptionsGroup", {9, 26, 169, 18}},
+        {"secondsField", "gameOptionsGroup", {190, 47, 64, 22}},
+        {"nameField1", "settingsGroup", {309, 32, 130, 21}},
+        {"optionsOkButton", "optionsPanel", {199, 455, 107, 34}},
+        {"helpTextView", "helpPanel", {10, 16, 673, 393}},
+        {"helpOkButton", "helpPanel", {284, 417, 103, 40}},
+        {"resultsList", "resultsPanel", {24, 32, 561, 209}},
+        {"deleteResultButton", "resultsPanel", {323, 245, 96, 25}},
+        {"addedWordsList", "dictionaryPanel", {24, 16, 225, 137}},
+        {"addWordsBox", "dictionaryPanel", {24, 200, 249, 17}},
+        {"messageText", "messagePanel", {16, 32, 417, 14}}, // 1 taller than drawn: the descenders of p and g show
+        {"messageOkButton", "messagePanel", {172, 54, 105, 30}},
     };
     FormRig rig;
     for (const Place& place : places) {
@@ -120,9 +120,9 @@ TEST(FormLayout, ButtonsCarryTheirCaptionsAndTheHandPointer)
 {
     FormRig rig;
     const std::pair<const char*, const char*> captions[] = {
-        {"button1", "Commencer"}, {"GradBtn1", "Options de jeu"}, {"GradBtn2", "Quitter"},
-        {"GradBtn9", "Voir Scores"}, {"GradBtn7", "Dictionnaire"}, {"GradBtn13", "Aide"},
-        {"GradBtn10", "Sup. ligne"}, {"GradBtn6", "Supprimer mot"}, {"GradBtn3", "Ok"},
+        {"startButton", "Commencer"}, {"optionsButton", "Options de jeu"}, {"quitButton", "Quitter"},
+        {"scoresButton", "Voir Scores"}, {"dictionaryButton", "Dictionnaire"}, {"helpButton", "Aide"},
+        {"deleteResultButton", "Sup. ligne"}, {"deleteWordButton", "Supprimer mot"}, {"messageOkButton", "Ok"},
         {"dailyButton", "Mot du jour"}, {"showStatistics", "Statistiques"}, {"statsCopy", "Copier le résultat"}};
     for (const auto& [name, caption] : captions) {
         auto* button = rig.get<GradientButton>(name);
@@ -140,10 +140,10 @@ TEST(FormLayout, OnlyFiveControlsShowAHint)
         if (!w->toolTip().isEmpty())
             hinted.append(w->objectName() + QStringLiteral(": ") + w->toolTip());
     hinted.sort();
-    EXPECT_EQ(hinted, (QStringList{QStringLiteral("RxGIFAnimator1: Cliquez pour afficher l'aide"),
-                                   QStringLiteral("S1: Score joueur 1"), QStringLiteral("S2: Score joueur 2"),
-                                   QStringLiteral("TpsGlobal: Temps global de la partie"),
-                                   QStringLiteral("tps: Temps par mot")}));
+    EXPECT_EQ(hinted, (QStringList{QStringLiteral("gameTimeBar: Temps global de la partie"),
+                                   QStringLiteral("score1Field: Score joueur 1"), QStringLiteral("score2Field: Score joueur 2"),
+                                   QStringLiteral("titleAnimation: Cliquez pour afficher l'aide"),
+                                   QStringLiteral("wordTimeBar: Temps par mot")}));
 }
 
 TEST(FormLayout, FontsKeepThePixelHeightsWithMetricCompatibleFaces)
@@ -152,15 +152,15 @@ TEST(FormLayout, FontsKeepThePixelHeightsWithMetricCompatibleFaces)
     const QFont window = rig.form.font();
     EXPECT_EQ(window.pixelSize(), 11);
     EXPECT_TRUE(window.bold());
-    EXPECT_EQ(rig.get("S1")->font().pixelSize(), 11);
-    EXPECT_FALSE(rig.get("S1")->font().bold());
-    EXPECT_EQ(rig.get("RxLabel2")->font().pixelSize(), 12);
-    EXPECT_EQ(rig.get("RadioButton4")->font().pixelSize(), 13);
+    EXPECT_EQ(rig.get("score1Field")->font().pixelSize(), 11);
+    EXPECT_FALSE(rig.get("score1Field")->font().bold());
+    EXPECT_EQ(rig.get("turnLabel")->font().pixelSize(), 12);
+    EXPECT_EQ(rig.get("pointsGame")->font().pixelSize(), 13);
     // The stand-ins resolve on a system with the game's packages installed.
-    EXPECT_EQ(QFontInfo(rig.get("RxLabel4")->font()).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontInfo(rig.get("versionLabel")->font()).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(QFontInfo(window).family(), QStringLiteral("Liberation Sans"));
     // The captions the layout sized by hand still fit.
-    for (const char* name : {"Label6", "Label8", "Label9", "Label5", "Label4", "Label7", "Label3", "Label2"}) {
+    for (const char* name : {"revealSpeedCaption", "name1Caption", "name2Caption", "resultsCaption", "pointsCaption", "wordsCaption", "minutesCaption", "secondsCaption"}) {
         QWidget* label = rig.get(name);
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->property("text").toString()), label->width()) << name;
     }
@@ -169,7 +169,7 @@ TEST(FormLayout, FontsKeepThePixelHeightsWithMetricCompatibleFaces)
 TEST(FormLayout, TheVersionLabelReadsVersionOneDotTheReleaseNumber)
 {
     FormRig rig;
-    EXPECT_EQ(rig.get<ShadowLabel>("RxLabel4")->text(),
+    EXPECT_EQ(rig.get<ShadowLabel>("versionLabel")->text(),
               QStringLiteral("Version 1.") + QString::number(PELDO_RELEASE_NUMBER));
 }
 
@@ -190,7 +190,7 @@ TEST(HelpText, HoldsTheThirtyFiveLinesOfRulesWithTheirTabsInAReadOnlyUnwrappedVi
         EXPECT_TRUE(keyboard.contains(QString::fromUtf8(shortcut))) << shortcut;
 
     FormRig rig;
-    auto* view = rig.get<QPlainTextEdit>("RichEdit1");
+    auto* view = rig.get<QPlainTextEdit>("helpTextView");
     EXPECT_EQ(view->document()->blockCount(), kHelpLineCount);
     EXPECT_EQ(view->toPlainText(), lines.join(u'\n'));
     EXPECT_TRUE(view->isReadOnly());
@@ -220,36 +220,36 @@ TEST(TabOrder, TheFirstStopIsOptionsDeJeu)
     FormRig rig;
     QWidget* first = rig.form.focusWidget();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->objectName(), QStringLiteral("GradBtn1"));
-    EXPECT_EQ(rig.get<GradientButton>("GradBtn1")->text(), QStringLiteral("Options de jeu"));
+    EXPECT_EQ(first->objectName(), QStringLiteral("optionsButton"));
+    EXPECT_EQ(rig.get<GradientButton>("optionsButton")->text(), QStringLiteral("Options de jeu"));
 }
 
 TEST(TabOrder, VisitsTheWindowsControlsAndOnlyShownPanels)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::qvlPanel1, false);
-    EXPECT_EQ(tabRound(rig, "GradBtn1"),
-              (QStringList{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1", "nom2", "S2", "S1", "dailyButton",
-                           "button1", "GradBtn13"}));
+    rig.form.controls().setVisible(ctl::messagePanel, false);
+    EXPECT_EQ(tabRound(rig, "optionsButton"),
+              (QStringList{"optionsButton", "quitButton", "scoresButton", "dictionaryButton", "player1Name", "player2Name", "score2Field", "score1Field", "dailyButton",
+                           "startButton", "helpButton"}));
     // An open panel keeps the round: the one opened last.
-    rig.form.controls().setVisible(ctl::Panel4, true);
-    EXPECT_EQ(tabRound(rig, "RichEdit1"), (QStringList{"RichEdit1", "GradBtn12"}));
-    rig.form.controls().setVisible(ctl::Panel1, true);
-    const QStringList withOptions = tabRound(rig, "GradBtn4");
+    rig.form.controls().setVisible(ctl::helpPanel, true);
+    EXPECT_EQ(tabRound(rig, "helpTextView"), (QStringList{"helpTextView", "helpOkButton"}));
+    rig.form.controls().setVisible(ctl::optionsPanel, true);
+    const QStringList withOptions = tabRound(rig, "optionsOkButton");
     // Each group of radio buttons is one stop.
-    EXPECT_EQ(withOptions.at(1), QStringLiteral("RadioButton1"));
-    EXPECT_EQ(withOptions.back(), QStringLiteral("Edit2"));
+    EXPECT_EQ(withOptions.at(1), QStringLiteral("onePlayer"));
+    EXPECT_EQ(withOptions.back(), QStringLiteral("nameField2"));
 }
 
 TEST(TabOrder, EnterClicksTheFocusedButton)
 {
     FormRig rig;
-    rig.get("GradBtn9")->setFocus();
+    rig.get("scoresButton")->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(rig.get("GradBtn9"), &enter);
-    EXPECT_TRUE(rig.get("Panel3")->isVisible());
-    QApplication::sendEvent(rig.get("GradBtn9"), &enter);
-    EXPECT_FALSE(rig.get("Panel3")->isVisible());
+    QApplication::sendEvent(rig.get("scoresButton"), &enter);
+    EXPECT_TRUE(rig.get("resultsPanel")->isVisible());
+    QApplication::sendEvent(rig.get("scoresButton"), &enter);
+    EXPECT_FALSE(rig.get("resultsPanel")->isVisible());
 }
 
 } // namespace

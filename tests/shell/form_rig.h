@@ -29,7 +29,7 @@ struct FormRig {
 
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1 form{sound, &platform};
+    MainWindow form{sound, &platform};
 };
 
 } // namespace peldo::testing

@@ -23,10 +23,10 @@ namespace {
 struct ViewRig {
     explicit ViewRig(QSize screen)
     {
-        auto owned = std::make_unique<TForm1>(sound, &platform);
+        auto owned = std::make_unique<MainWindow>(sound, &platform);
         form = owned.get();
         view = std::make_unique<FullScreenView>(std::move(owned));
-        TForm1* shown = form;
+        MainWindow* shown = form;
         view->setFitHandler([shown](double scale, double ratio) { shown->showBoardAtScale(scale, ratio); });
         view->resize(screen);
         view->show();
@@ -55,7 +55,7 @@ struct ViewRig {
 
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1* form = nullptr;
+    MainWindow* form = nullptr;
     std::unique_ptr<FullScreenView> view;
 };
 
@@ -64,15 +64,15 @@ class ViewClicks : public ::testing::TestWithParam<QSize> {};
 TEST_P(ViewClicks, AClickLandsOnTheControlUnderItAtAnyScale)
 {
     ViewRig rig(GetParam());
-    rig.clickLayout(rig.centreOf("GradBtn13")); // "Aide"
-    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel4));
-    rig.clickLayout(rig.centreOf("GradBtn12")); // its "Ok", inside the panel
-    EXPECT_FALSE(rig.form->controls().isVisible(ctl::Panel4));
-    rig.clickLayout(rig.centreOf("GradBtn9")); // "Voir Scores", 104 x 41 beside "Aide"
-    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel3));
-    EXPECT_FALSE(rig.form->controls().isVisible(ctl::Panel4));
-    rig.clickLayout(rig.centreOf("RxGIFAnimator1")); // the title, under the view's own item for it: the help
-    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel4));
+    rig.clickLayout(rig.centreOf("helpButton")); // "Aide"
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::helpPanel));
+    rig.clickLayout(rig.centreOf("helpOkButton")); // its "Ok", inside the panel
+    EXPECT_FALSE(rig.form->controls().isVisible(ctl::helpPanel));
+    rig.clickLayout(rig.centreOf("scoresButton")); // "Voir Scores", 104 x 41 beside "Aide"
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::resultsPanel));
+    EXPECT_FALSE(rig.form->controls().isVisible(ctl::helpPanel));
+    rig.clickLayout(rig.centreOf("titleAnimation")); // the title, under the view's own item for it: the help
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::helpPanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ViewClicks,
@@ -105,7 +105,7 @@ TEST(FullScreenView, AWideScreenShowsTheLayoutScaledBetweenBlackBars)
     EXPECT_NE(shown.pixel(960, 540), qRgb(0, 0, 0));
     // A click on a bar reaches no control.
     rig.clickLayout(QPointF(-50, 640));
-    EXPECT_FALSE(rig.form->controls().isVisible(ctl::Panel4));
+    EXPECT_FALSE(rig.form->controls().isVisible(ctl::helpPanel));
 }
 
 TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
@@ -142,7 +142,7 @@ TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
 
 AnimatedPicture* titleOf(const ViewRig& rig)
 {
-    return dynamic_cast<AnimatedPicture*>(rig.form->control(QStringLiteral("RxGIFAnimator1")));
+    return dynamic_cast<AnimatedPicture*>(rig.form->control(QStringLiteral("titleAnimation")));
 }
 
 // What the view's window shows: the pixels it last painted, not a new rendering.
@@ -211,12 +211,12 @@ TEST(FullScreenView, WhileAGridWaitsForAKeyOnlyTheTitlesRectangleIsRepainted)
     rig.view->activateWindow();
     ASSERT_TRUE(runEventsUntil([&rig] { return QApplication::activeWindow() == rig.view.get(); }));
     // A points game of 6-letter words, waiting for the first letter of its first row.
-    EtatJeu& e = rig.form->engine().etat();
-    e.imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-    e.mots[6].clear();
-    e.mots[6].append("TARTES");
-    e.nbmots[6] = e.mots[6].stored();
-    qobject_cast<QAbstractButton*>(rig.form->control(QStringLiteral("button1")))->click();
+    GameState& e = rig.form->engine().state();
+    e.background.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    e.wordTables[6].clear();
+    e.wordTables[6].append("TARTES");
+    e.wordCounts[6] = e.wordTables[6].stored();
+    qobject_cast<QAbstractButton*>(rig.form->control(QStringLiteral("startButton")))->click();
     ASSERT_TRUE(rig.form->engine().gameRunning());
     runEventsFor(500); // the new grid painted, and a frame of the title over it
 
@@ -245,10 +245,10 @@ TEST(FullScreenView, KeysReachTheWindowsFocusedButton)
 {
     ViewRig rig(QSize(1280, 1024));
     rig.view->activateWindow();
-    rig.form->controls().setFocus(ctl::GradBtn9);
+    rig.form->controls().setFocus(ctl::scoresButton);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(rig.view->viewport(), &enter);
-    EXPECT_TRUE(rig.form->controls().isVisible(ctl::Panel3));
+    EXPECT_TRUE(rig.form->controls().isVisible(ctl::resultsPanel));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 QString shownHelpText()
 {
     FormRig rig;
-    return rig.get<QPlainTextEdit>("RichEdit1")->toPlainText().simplified();
+    return rig.get<QPlainTextEdit>("helpTextView")->toPlainText().simplified();
 }
 
 struct HelpFact {
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window's shortcut table, as the help must name it.
-struct WindowShortcuts : TForm1 {
-    using TForm1::shortcuts;
+struct WindowShortcuts : MainWindow {
+    using MainWindow::shortcuts;
 };
 
 // Every shortcut the window answers and every check box of the options and dictionary panels is named on the
@@ -106,7 +106,7 @@ TEST(HelpPage, NamesEveryShortcutAndEveryOption)
             << name.toStdString();
     }
     FormRig rig;
-    for (const char* panel : {"Panel1", "Panel2"})
+    for (const char* panel : {"optionsPanel", "dictionaryPanel"})
         for (const QCheckBox* box : rig.get(panel)->findChildren<QCheckBox*>())
             EXPECT_TRUE(text.contains(box->text().trimmed())) << box->text().toStdString();
 }

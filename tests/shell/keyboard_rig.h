@@ -28,12 +28,12 @@ inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers =
 // The next game draws `word`: its length's table holds it alone, over a plain grey board.
 inline void holdOnlyWord(Engine& engine, const char* word)
 {
-    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    engine.state().background.setData(plainBoardJpeg(QColor(90, 90, 90)));
     const auto length = static_cast<int>(std::strlen(word));
-    WordTable& table = engine.etat().mots[length];
+    WordTable& table = engine.state().wordTables[length];
     table.clear();
     table.append(word);
-    engine.etat().nbmots[length] = table.stored();
+    engine.state().wordCounts[length] = table.stored();
 }
 
 // The real window inside the full-screen view, where it lives on a desktop: 1024x768, active, no grid held
@@ -41,10 +41,10 @@ inline void holdOnlyWord(Engine& engine, const char* word)
 struct ViewedFormRig {
     ViewedFormRig()
     {
-        auto owned = std::make_unique<TForm1>(sound, &platform);
+        auto owned = std::make_unique<MainWindow>(sound, &platform);
         form = owned.get();
         view = std::make_unique<FullScreenView>(std::move(owned));
-        form->controls().setVisible(ctl::qvlPanel1, false);
+        form->controls().setVisible(ctl::messagePanel, false);
         view->resize(1024, 768);
         view->show();
         view->activateWindow();
@@ -53,7 +53,7 @@ struct ViewedFormRig {
 
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1* form = nullptr; // owned by the view
+    MainWindow* form = nullptr; // owned by the view
     std::unique_ptr<FullScreenView> view;
 };
 

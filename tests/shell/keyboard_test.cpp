@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QRadioButton>
 
 namespace peldo::testing {
 namespace {
 
 // A key typed where the keyboard's focus is.
-void type(TForm1& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+void type(MainWindow& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
 {
     QWidget* focused = form.focusWidget();
     pressKey(focused ? focused : &form, key, modifiers, text);
@@ -30,8 +31,8 @@ void type(FormRig& rig, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifie
 void pretendGameRuns(FormRig& rig)
 {
     rig.form.engine().setRunning(true);
-    rig.form.engine().etat().longueur = 6;
-    rig.form.controls().setFocus(ctl::GradBtn9);
+    rig.form.engine().state().length = 6;
+    rig.form.controls().setFocus(ctl::scoresButton);
 }
 
 TEST(Keyboard, AnAccentedKeyTypesItsBaseLetterInTheEntryRow)
@@ -42,7 +43,7 @@ TEST(Keyboard, AnAccentedKeyTypesItsBaseLetterInTheEntryRow)
     type(rig, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
     type(rig, Qt::Key_Ccedilla, Qt::ShiftModifier, QStringLiteral("Ç"));
     type(rig, 0, Qt::NoModifier, QStringLiteral("ô")); // the end of a dead-key sequence
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("ECCO"));
+    EXPECT_EQ(rig.form.engine().state().typed, QByteArray("ECCO"));
 }
 
 // The dictionary spells the ligatures out (COEUR, NAEVUS): their keys type both letters.
@@ -53,20 +54,20 @@ TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
     type(rig, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
     type(rig, 0, Qt::NoModifier, QString(QChar(0x0153)));                       // œ
     type(rig, Qt::Key_U, Qt::NoModifier, QStringLiteral("u"));
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("COEU"));
+    EXPECT_EQ(rig.form.engine().state().typed, QByteArray("COEU"));
     type(rig, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     type(rig, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     type(rig, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     type(rig, Qt::Key_AE, Qt::ShiftModifier, QString(QChar(0x00C6)));           // Æ
     type(rig, 0, Qt::ShiftModifier, QString(QChar(0x0152)));                    // Œ
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("CAEOE"));
+    EXPECT_EQ(rig.form.engine().state().typed, QByteArray("CAEOE"));
 }
 
 // A game started with F2 over a six-letter table that holds NAVIRE alone.
 void startAGame(FormRig& rig)
 {
     holdOnlyWord(rig.form.engine(), "NAVIRE");
-    rig.form.controls().setVisible(ctl::qvlPanel1, false);
+    rig.form.controls().setVisible(ctl::messagePanel, false);
     type(rig, Qt::Key_F2);
 }
 
@@ -81,21 +82,21 @@ TEST_P(KeysUnderAPanel, ChangeNothingInTheGrid)
     auto* keys = rig.get<LetterKeyboard>("letterKeys");
     type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
     rig.get(GetParam())->setVisible(true);
-    rig.form.controls().setFocus(ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::scoresButton);
     type(rig, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
     type(rig, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
     type(rig, Qt::Key_Backspace);
     keys->key(LetterKeyboard::kErase)->click();
     keys->key('A')->click();
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("N"));
+    EXPECT_EQ(rig.form.engine().state().typed, QByteArray("N"));
     rig.get(GetParam())->setVisible(false);
     type(rig, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     keys->key('V')->click();
-    EXPECT_EQ(rig.form.engine().etat().saisie, QByteArray("NAV"));
+    EXPECT_EQ(rig.form.engine().state().typed, QByteArray("NAV"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, KeysUnderAPanel,
-                         ::testing::Values("Panel1", "Panel2", "Panel3", "Panel4", "statsPanel"),
+                         ::testing::Values("optionsPanel", "dictionaryPanel", "resultsPanel", "helpPanel", "statsPanel"),
                          [](const auto& info) { return std::string(info.param); });
 
 struct ButtonKeyCase {
@@ -115,11 +116,11 @@ TEST_P(ButtonKey, PressesTheFocusedButtonOnlyOutsideAGame)
     FormRig rig;
     if (c.gameRuns)
         pretendGameRuns(rig);
-    rig.form.controls().setFocus(ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::scoresButton);
     type(rig, c.key, Qt::NoModifier, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
-    EXPECT_EQ(rig.get("Panel3")->isVisible(), c.resultsShown);
+    EXPECT_EQ(rig.get("resultsPanel")->isVisible(), c.resultsShown);
     // The results opened take the focus on their list.
-    EXPECT_EQ(rig.form.focusWidget(), rig.get(c.resultsShown ? "ListBox3" : "GradBtn9"));
+    EXPECT_EQ(rig.form.focusWidget(), rig.get(c.resultsShown ? "resultsList" : "scoresButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKey,
@@ -146,14 +147,14 @@ TEST_P(EscapeKey, ClosesTheTopmostPanelAsItsOkDoes)
     const EscapeCase& c = GetParam();
     FormRig rig;
     Controls& controls = rig.form.controls();
-    for (auto panel : {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::qvlPanel1})
+    for (auto panel : {ctl::optionsPanel, ctl::helpPanel, ctl::resultsPanel, ctl::dictionaryPanel, ctl::messagePanel})
         controls.setVisible(panel, false);
     for (PanelCtl panel : c.shown)
         controls.setVisible(panel, true);
-    rig.form.controls().setFocus(ctl::GradBtn9);
+    rig.form.controls().setFocus(ctl::scoresButton);
     type(rig, Qt::Key_Escape);
     std::vector<Ctl> after;
-    for (auto panel : {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::qvlPanel1})
+    for (auto panel : {ctl::optionsPanel, ctl::helpPanel, ctl::resultsPanel, ctl::dictionaryPanel, ctl::messagePanel})
         if (controls.isVisible(panel))
             after.push_back(panel);
     EXPECT_EQ(after, std::vector<Ctl>(c.shownAfter.begin(), c.shownAfter.end()));
@@ -161,31 +162,31 @@ TEST_P(EscapeKey, ClosesTheTopmostPanelAsItsOkDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, EscapeKey,
-    ::testing::Values(EscapeCase{"options", {ctl::Panel1}, {}}, EscapeCase{"help", {ctl::Panel4}, {}},
-                      EscapeCase{"results", {ctl::Panel3}, {}}, EscapeCase{"dictionary", {ctl::Panel2}, {}},
-                      EscapeCase{"message", {ctl::qvlPanel1}, {}},
-                      EscapeCase{"helpUnderResults", {ctl::Panel4, ctl::Panel3}, {ctl::Panel4}},
+    ::testing::Values(EscapeCase{"options", {ctl::optionsPanel}, {}}, EscapeCase{"help", {ctl::helpPanel}, {}},
+                      EscapeCase{"results", {ctl::resultsPanel}, {}}, EscapeCase{"dictionary", {ctl::dictionaryPanel}, {}},
+                      EscapeCase{"message", {ctl::messagePanel}, {}},
+                      EscapeCase{"helpUnderResults", {ctl::helpPanel, ctl::resultsPanel}, {ctl::helpPanel}},
                       EscapeCase{"allOfThem",
-                                 {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2, ctl::qvlPanel1},
-                                 {ctl::Panel1, ctl::Panel4, ctl::Panel3, ctl::Panel2}},
+                                 {ctl::optionsPanel, ctl::helpPanel, ctl::resultsPanel, ctl::dictionaryPanel, ctl::messagePanel},
+                                 {ctl::optionsPanel, ctl::helpPanel, ctl::resultsPanel, ctl::dictionaryPanel}},
                       EscapeCase{"none", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keyboard, EscapeWithNoPanelOpenGoesOnToTheFocusedControl)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::qvlPanel1, false);
-    rig.form.controls().setVisible(ctl::Panel1, true);
-    rig.form.controls().setFocus(ctl::Edit1);
+    rig.form.controls().setVisible(ctl::messagePanel, false);
+    rig.form.controls().setVisible(ctl::optionsPanel, true);
+    rig.form.controls().setFocus(ctl::nameField1);
     type(rig, Qt::Key_Escape);
-    EXPECT_FALSE(rig.form.controls().isVisible(ctl::Panel1));
+    EXPECT_FALSE(rig.form.controls().isVisible(ctl::optionsPanel));
     // Nothing left to close: the name field is left as it was.
     type(rig, Qt::Key_Escape);
-    EXPECT_EQ(rig.form.controls().text(ctl::Edit1), QStringLiteral("JOUEUR 1"));
+    EXPECT_EQ(rig.form.controls().text(ctl::nameField1), QStringLiteral("JOUEUR 1"));
 }
 
 // The controls that Tab (or Shift+Tab) visits from `start` until it comes back, at most 80.
-QStringList tabRound(TForm1& form, const char* start, bool forward)
+QStringList tabRound(MainWindow& form, const char* start, bool forward)
 {
     form.control(QString::fromLatin1(start))->setFocus();
     QStringList round;
@@ -201,12 +202,12 @@ QStringList tabRound(TForm1& form, const char* start, bool forward)
 TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
 {
     ViewedFormRig rig;
-    TForm1& form = *rig.form;
-    const QStringList round{"GradBtn1", "GradBtn2", "GradBtn9", "GradBtn7", "nom1",     "nom2",
-                            "S2",       "S1",       "dailyButton", "button1", "GradBtn13"};
-    EXPECT_EQ(tabRound(form, "GradBtn1", true), round);
-    const QStringList backwards = tabRound(form, "GradBtn1", false);
-    QStringList expected{"GradBtn1"};
+    MainWindow& form = *rig.form;
+    const QStringList round{"optionsButton", "quitButton", "scoresButton", "dictionaryButton", "player1Name",     "player2Name",
+                            "score2Field",       "score1Field",       "dailyButton", "startButton", "helpButton"};
+    EXPECT_EQ(tabRound(form, "optionsButton", true), round);
+    const QStringList backwards = tabRound(form, "optionsButton", false);
+    QStringList expected{"optionsButton"};
     for (auto it = round.crbegin(); it != round.crend() - 1; ++it)
         expected.append(*it);
     EXPECT_EQ(backwards, expected);
@@ -215,25 +216,25 @@ TEST(Keyboard, TabWrapsAtBothEndsInsideTheFullScreenView)
 TEST(Keyboard, ARadioGroupIsOneTabStopOnItsCheckedButtonAndArrowsMoveInside)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::Panel1, true);
-    rig.form.controls().setChecked(ctl::RadioButton11, true); // "Mots de 8 lettres"
-    const QStringList round = tabRound(rig.form, "GradBtn4", true);
+    rig.form.controls().setVisible(ctl::optionsPanel, true);
+    rig.form.controls().setChecked(ctl::length8, true); // "Mots de 8 lettres"
+    const QStringList round = tabRound(rig.form, "optionsOkButton", true);
     QStringList radios;
     for (const QString& name : round)
-        if (name.startsWith(QLatin1String("RadioButton")))
+        if (rig.form.findChild<QRadioButton*>(name))
             radios.append(name);
     // Players, word length, game type, reveal speed: one stop each, on the checked button.
-    EXPECT_EQ(radios, (QStringList{"RadioButton1", "RadioButton11", "RadioButton4", "RadioButton7"}));
-    rig.get("RadioButton1")->setFocus();
+    EXPECT_EQ(radios, (QStringList{"onePlayer", "length8", "pointsGame", "fastReveal"}));
+    rig.get("onePlayer")->setFocus();
     type(rig, Qt::Key_Down);
-    EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("RadioButton2"));
-    EXPECT_TRUE(rig.form.controls().isChecked(ctl::RadioButton2));
+    EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("playersTakingTurns"));
+    EXPECT_TRUE(rig.form.controls().isChecked(ctl::playersTakingTurns));
     // The game type's handler runs as for a click: "Super Partie" greys the two-player choices.
-    rig.get("RadioButton4")->setFocus();
+    rig.get("pointsGame")->setFocus();
     type(rig, Qt::Key_Right);
-    EXPECT_TRUE(rig.form.controls().isChecked(ctl::RadioButton5));
-    EXPECT_FALSE(rig.form.controls().isEnabled(ctl::RadioButton2));
-    EXPECT_TRUE(rig.form.controls().isChecked(ctl::RadioButton1));
+    EXPECT_TRUE(rig.form.controls().isChecked(ctl::timedGame));
+    EXPECT_FALSE(rig.form.controls().isEnabled(ctl::playersTakingTurns));
+    EXPECT_TRUE(rig.form.controls().isChecked(ctl::onePlayer));
 }
 
 struct ShortcutCase {
@@ -260,14 +261,14 @@ TEST_P(Shortcut, ActsFromAnyControl)
     rig.form.setFullScreenToggle([&toggles] { ++toggles; });
     if (c.gameRuns)
         pretendGameRuns(rig);
-    rig.form.controls().setVisible(ctl::Panel1, true);
-    rig.form.controls().setFocus(ctl::Edit2);
+    rig.form.controls().setVisible(ctl::optionsPanel, true);
+    rig.form.controls().setFocus(ctl::nameField2);
     type(rig, c.key, c.modifiers);
     EXPECT_EQ(quits, c.quits);
     EXPECT_EQ(toggles, c.fullScreenToggles);
-    EXPECT_EQ(rig.form.controls().isVisible(ctl::Panel4), c.helpShown);
+    EXPECT_EQ(rig.form.controls().isVisible(ctl::helpPanel), c.helpShown);
     // No shortcut types into the name field.
-    EXPECT_EQ(rig.form.controls().text(ctl::Edit2), QStringLiteral("JOUEUR 2"));
+    EXPECT_EQ(rig.form.controls().text(ctl::nameField2), QStringLiteral("JOUEUR 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,12 +285,12 @@ TEST(Keyboard, F1TogglesTheHelpAndAHeldKeyActsOnce)
 {
     FormRig rig;
     type(rig, Qt::Key_F1);
-    EXPECT_TRUE(rig.form.controls().isVisible(ctl::Panel4));
+    EXPECT_TRUE(rig.form.controls().isVisible(ctl::helpPanel));
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(rig.form.focusWidget(), &repeat);
-    EXPECT_TRUE(rig.form.controls().isVisible(ctl::Panel4));
+    EXPECT_TRUE(rig.form.controls().isVisible(ctl::helpPanel));
     type(rig, Qt::Key_F1);
-    EXPECT_FALSE(rig.form.controls().isVisible(ctl::Panel4));
+    EXPECT_FALSE(rig.form.controls().isVisible(ctl::helpPanel));
 }
 
 // Start keys: F2 and Ctrl+N start a game as "Commencer" does; during a game they stop nothing, and Ctrl+N
@@ -302,10 +303,10 @@ TEST(Keyboard, F2AndCtrlNStartAGameOnlyWhenNoneRuns)
         holdOnlyWord(engine, "NAVIRE");
         type(rig, key, modifiers);
         ASSERT_TRUE(engine.gameRunning()) << key;
-        EXPECT_EQ(engine.etat().longueur, 6);
+        EXPECT_EQ(engine.state().length, 6);
         type(rig, key, modifiers);
         EXPECT_TRUE(engine.gameRunning()) << key;
-        EXPECT_EQ(engine.etat().saisie, key == Qt::Key_N ? QByteArray("N") : QByteArray()) << key;
+        EXPECT_EQ(engine.state().typed, key == Qt::Key_N ? QByteArray("N") : QByteArray()) << key;
     }
 }
 
@@ -314,25 +315,25 @@ TEST(Keyboard, EscapeOnTheLostSuperPartiesMessageEndsItAndF2StartsTheNext)
 {
     FormRig rig;
     Engine& engine = rig.form.engine();
-    rig.form.controls().setChecked(ctl::RadioButton5, true);
-    engine.grise();
-    rig.form.controls().setValue(ctl::SpinEdit4, 1);
+    rig.form.controls().setChecked(ctl::timedGame, true);
+    engine.updateOptionAvailability();
+    rig.form.controls().setValue(ctl::minutesField, 1);
     startAGame(rig);
     for (int second = 0; second < 60; ++second)
-        engine.horlogeTimer();
+        engine.gameClockTick();
     ASSERT_EQ(engine.phase(), GamePhase::TimeUp);
-    ASSERT_TRUE(rig.form.controls().isVisible(ctl::qvlPanel1));
+    ASSERT_TRUE(rig.form.controls().isVisible(ctl::messagePanel));
 
     type(rig, Qt::Key_Escape);
-    EXPECT_FALSE(rig.form.controls().isVisible(ctl::qvlPanel1));
+    EXPECT_FALSE(rig.form.controls().isVisible(ctl::messagePanel));
     EXPECT_EQ(engine.phase(), GamePhase::NoGame);
-    EXPECT_EQ(rig.form.controls().text(ctl::button1), QStringLiteral("Commencer"));
-    EXPECT_TRUE(rig.form.controls().isEnabled(ctl::GradBtn1));
+    EXPECT_EQ(rig.form.controls().text(ctl::startButton), QStringLiteral("Commencer"));
+    EXPECT_TRUE(rig.form.controls().isEnabled(ctl::optionsButton));
 
     type(rig, Qt::Key_F2);
     EXPECT_EQ(engine.phase(), GamePhase::Typing);
     type(rig, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
-    EXPECT_EQ(engine.etat().saisie, QByteArray("N"));
+    EXPECT_EQ(engine.state().typed, QByteArray("N"));
 }
 
 } // namespace

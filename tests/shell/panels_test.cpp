@@ -23,7 +23,7 @@ void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
 QStringList shownPanels(const FormRig& rig)
 {
     QStringList shown;
-    for (const char* panel : {"Panel1", "Panel4", "Panel3", "Panel2"})
+    for (const char* panel : {"optionsPanel", "helpPanel", "resultsPanel", "dictionaryPanel"})
         if (rig.get(panel)->isVisible())
             shown.append(QString::fromLatin1(panel));
     return shown;
@@ -31,7 +31,7 @@ QStringList shownPanels(const FormRig& rig)
 
 void clickTitle(const FormRig& rig)
 {
-    auto* title = rig.get<AnimatedPicture>("RxGIFAnimator1");
+    auto* title = rig.get<AnimatedPicture>("titleAnimation");
     const QPointF inside(75, 20);
     QMouseEvent press(QEvent::MouseButtonPress, inside, title->mapToGlobal(inside), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -53,47 +53,47 @@ TEST_P(PanelButtons, ShowHideOrToggleOnlyTheirOwnPanel)
             rig.click(control);
     EXPECT_EQ(shownPanels(rig), GetParam().shown);
     // None of them touches the message panel.
-    EXPECT_TRUE(rig.get("qvlPanel1")->isVisible());
+    EXPECT_TRUE(rig.get("messagePanel")->isVisible());
 }
 
-// GradBtn1 "Options de jeu", GradBtn4 its "Ok"; GradBtn13 "Aide", GradBtn12 its "Ok"; GradBtn9 "Voir Scores",
-// GradBtn8 its "Ok"; GradBtn7 "Dictionnaire", GradBtn5 its "Ok".
+// optionsButton "Options de jeu", optionsOkButton its "Ok"; helpButton "Aide", helpOkButton its "Ok"; scoresButton "Voir Scores",
+// resultsOkButton its "Ok"; dictionaryButton "Dictionnaire", dictionaryOkButton its "Ok".
 INSTANTIATE_TEST_SUITE_P(
     Clicks, PanelButtons,
     ::testing::Values(
         PanelCase{"nothing", {}, {}},
-        PanelCase{"options", {"GradBtn1"}, {"Panel1"}},
-        PanelCase{"optionsTwice", {"GradBtn1", "GradBtn1"}, {}},
-        PanelCase{"optionsOk", {"GradBtn1", "GradBtn4"}, {}},
-        PanelCase{"help", {"GradBtn13"}, {"Panel4"}},
-        PanelCase{"helpTwice", {"GradBtn13", "GradBtn13"}, {}},
-        PanelCase{"helpOk", {"GradBtn13", "GradBtn12"}, {}},
-        PanelCase{"helpOkAlone", {"GradBtn12"}, {}},
-        PanelCase{"scores", {"GradBtn9"}, {"Panel3"}},
-        PanelCase{"scoresTwice", {"GradBtn9", "GradBtn9"}, {}},
-        PanelCase{"scoresOk", {"GradBtn9", "GradBtn8"}, {}},
-        PanelCase{"dictionary", {"GradBtn7"}, {"Panel2"}},
-        PanelCase{"dictionaryOk", {"GradBtn7", "GradBtn5"}, {}},
-        PanelCase{"helpScoresDictionary", {"GradBtn13", "GradBtn9", "GradBtn7"}, {"Panel4", "Panel3", "Panel2"}},
-        PanelCase{"okClosesOnlyItsOwn", {"GradBtn1", "GradBtn13", "GradBtn9", "GradBtn8"}, {"Panel1", "Panel4"}},
-        PanelCase{"titleShowsHelp", {"title"}, {"Panel4"}},
+        PanelCase{"options", {"optionsButton"}, {"optionsPanel"}},
+        PanelCase{"optionsTwice", {"optionsButton", "optionsButton"}, {}},
+        PanelCase{"optionsOk", {"optionsButton", "optionsOkButton"}, {}},
+        PanelCase{"help", {"helpButton"}, {"helpPanel"}},
+        PanelCase{"helpTwice", {"helpButton", "helpButton"}, {}},
+        PanelCase{"helpOk", {"helpButton", "helpOkButton"}, {}},
+        PanelCase{"helpOkAlone", {"helpOkButton"}, {}},
+        PanelCase{"scores", {"scoresButton"}, {"resultsPanel"}},
+        PanelCase{"scoresTwice", {"scoresButton", "scoresButton"}, {}},
+        PanelCase{"scoresOk", {"scoresButton", "resultsOkButton"}, {}},
+        PanelCase{"dictionary", {"dictionaryButton"}, {"dictionaryPanel"}},
+        PanelCase{"dictionaryOk", {"dictionaryButton", "dictionaryOkButton"}, {}},
+        PanelCase{"helpScoresDictionary", {"helpButton", "scoresButton", "dictionaryButton"}, {"helpPanel", "resultsPanel", "dictionaryPanel"}},
+        PanelCase{"okClosesOnlyItsOwn", {"optionsButton", "helpButton", "scoresButton", "resultsOkButton"}, {"optionsPanel", "helpPanel"}},
+        PanelCase{"titleShowsHelp", {"title"}, {"helpPanel"}},
         PanelCase{"titleTwice", {"title", "title"}, {}},
-        PanelCase{"quitLeavesPanels", {"GradBtn9", "GradBtn2"}, {"Panel3"}}),
+        PanelCase{"quitLeavesPanels", {"scoresButton", "quitButton"}, {"resultsPanel"}}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
 TEST(OptionsPanel, OpensWithTheOptionRulesApplied)
 {
     FormRig rig;
-    rig.click("GradBtn1");
+    rig.click("optionsButton");
     // "Limiter le temps par mot à" is off, so its seconds are greyed; a points game greys the timed fields.
-    EXPECT_FALSE(rig.get("SpinEdit3")->isEnabled());
-    EXPECT_FALSE(rig.get("SpinEdit4")->isEnabled());
-    EXPECT_TRUE(rig.get("SpinEdit2")->isEnabled());
-    rig.click("CheckBox1");
-    EXPECT_TRUE(rig.get("SpinEdit3")->isEnabled());
-    rig.click("RadioButton5");
-    EXPECT_TRUE(rig.get("SpinEdit4")->isEnabled());
-    EXPECT_FALSE(rig.get("RadioButton2")->isEnabled());
+    EXPECT_FALSE(rig.get("secondsField")->isEnabled());
+    EXPECT_FALSE(rig.get("minutesField")->isEnabled());
+    EXPECT_TRUE(rig.get("pointsField")->isEnabled());
+    rig.click("wordTimeLimitBox");
+    EXPECT_TRUE(rig.get("secondsField")->isEnabled());
+    rig.click("timedGame");
+    EXPECT_TRUE(rig.get("minutesField")->isEnabled());
+    EXPECT_FALSE(rig.get("playersTakingTurns")->isEnabled());
 }
 
 // The pop-up panel (or other control of the window) that shows at a point of the window.
@@ -117,26 +117,26 @@ class PanelStacking : public ::testing::TestWithParam<CoverCase> {};
 TEST_P(PanelStacking, LaterPanelsCoverEarlierOnesAndTheMessageCoversAll)
 {
     FormRig rig;
-    for (const char* panel : {"Panel1", "Panel4", "Panel3", "Panel2"})
+    for (const char* panel : {"optionsPanel", "helpPanel", "resultsPanel", "dictionaryPanel"})
         rig.get(panel)->show();
     EXPECT_EQ(topControlAt(rig, GetParam().point), QString::fromLatin1(GetParam().top));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PanelStacking,
-                         ::testing::Values(CoverCase{{260, 80}, "Panel1"},   // options alone
-                                           CoverCase{{260, 200}, "Panel4"},  // help over options
-                                           CoverCase{{210, 400}, "Panel3"},  // results over help
-                                           CoverCase{{360, 540}, "Panel2"},  // dictionary over all four
-                                           CoverCase{{300, 250}, "qvlPanel1"}, // the message over all
-                                           CoverCase{{400, 590}, "button1"}, // no panel reaches the buttons
-                                           CoverCase{{100, 300}, "Ecran"}));
+                         ::testing::Values(CoverCase{{260, 80}, "optionsPanel"},   // options alone
+                                           CoverCase{{260, 200}, "helpPanel"},  // help over options
+                                           CoverCase{{210, 400}, "resultsPanel"},  // results over help
+                                           CoverCase{{360, 540}, "dictionaryPanel"},  // dictionary over all four
+                                           CoverCase{{300, 250}, "messagePanel"}, // the message over all
+                                           CoverCase{{400, 590}, "startButton"}, // no panel reaches the buttons
+                                           CoverCase{{100, 300}, "boardPicture"}));
 
 TEST(PanelStacking, AllFourEndAtTheSameBottomEdgeAboveTheButtons)
 {
     FormRig rig;
-    for (const char* panel : {"Panel1", "Panel4", "Panel3", "Panel2"})
+    for (const char* panel : {"optionsPanel", "helpPanel", "resultsPanel", "dictionaryPanel"})
         EXPECT_EQ(rig.get(panel)->geometry().bottom() + 1, 561) << panel;
-    EXPECT_LT(561, rig.get("button1")->y());
+    EXPECT_LT(561, rig.get("startButton")->y());
 }
 
 } // namespace

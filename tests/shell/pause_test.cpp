@@ -26,27 +26,27 @@ TEST_P(BackgroundPause, HoldsTheClocksAndCoversTheBoardOnlyDuringAGame)
     FormRig rig;
     if (c.gameRuns) {
         rig.form.engine().setRunning(true);
-        rig.form.controls().setEnabled(ctl::horloge, true);
-        rig.form.controls().setEnabled(ctl::Timer2, true);
+        rig.form.controls().setEnabled(ctl::gameClockTimer, true);
+        rig.form.controls().setEnabled(ctl::wordClockTimer, true);
     }
-    auto* horloge = rig.form.findChild<QTimer*>(QStringLiteral("horloge"));
-    auto* timer2 = rig.form.findChild<QTimer*>(QStringLiteral("Timer2"));
+    auto* gameClockTimer = rig.form.findChild<QTimer*>(QStringLiteral("gameClockTimer"));
+    auto* timer2 = rig.form.findChild<QTimer*>(QStringLiteral("wordClockTimer"));
     QWidget* cover = rig.form.findChild<QWidget*>(QStringLiteral("PauseCover"));
     ASSERT_NE(cover, nullptr);
-    EXPECT_EQ(cover->geometry(), rig.get("Ecran")->geometry());
+    EXPECT_EQ(cover->geometry(), rig.get("boardPicture")->geometry());
 
     rig.form.applicationStateChanged(c.state);
     EXPECT_EQ(cover->isVisible(), c.paused);
-    EXPECT_EQ(horloge->isActive(), c.gameRuns && !c.paused);
+    EXPECT_EQ(gameClockTimer->isActive(), c.gameRuns && !c.paused);
     EXPECT_EQ(timer2->isActive(), c.gameRuns && !c.paused);
     // The game still sees its clocks on.
-    EXPECT_EQ(rig.form.controls().isEnabled(ctl::horloge), c.gameRuns);
+    EXPECT_EQ(rig.form.controls().isEnabled(ctl::gameClockTimer), c.gameRuns);
 
     rig.form.applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(cover->isVisible());
-    EXPECT_EQ(horloge->isActive(), c.gameRuns);
+    EXPECT_EQ(gameClockTimer->isActive(), c.gameRuns);
     EXPECT_EQ(timer2->isActive(), c.gameRuns);
-    EXPECT_LE(horloge->interval(), 1000);
+    EXPECT_LE(gameClockTimer->interval(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, BackgroundPause,
@@ -61,12 +61,12 @@ TEST(BackgroundPause, AClockStoppedDuringThePauseStaysStopped)
 {
     FormRig rig;
     rig.form.engine().setRunning(true);
-    rig.form.controls().setEnabled(ctl::horloge, true);
+    rig.form.controls().setEnabled(ctl::gameClockTimer, true);
     rig.form.applicationStateChanged(Qt::ApplicationInactive);
-    rig.form.controls().setEnabled(ctl::horloge, false); // a logout's close stops the clocks
+    rig.form.controls().setEnabled(ctl::gameClockTimer, false); // a logout's close stops the clocks
     rig.form.applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_FALSE(rig.form.controls().isEnabled(ctl::horloge));
-    EXPECT_FALSE(rig.form.findChild<QTimer*>(QStringLiteral("horloge"))->isActive());
+    EXPECT_FALSE(rig.form.controls().isEnabled(ctl::gameClockTimer));
+    EXPECT_FALSE(rig.form.findChild<QTimer*>(QStringLiteral("gameClockTimer"))->isActive());
 }
 
 } // namespace

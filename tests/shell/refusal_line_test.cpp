@@ -16,14 +16,14 @@ namespace {
 struct RefusalRig : FormRig {
     RefusalRig()
     {
-        engine().etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-        WordTable& table = engine().etat().mots[6];
+        engine().state().background.setData(plainBoardJpeg(QColor(90, 90, 90)));
+        WordTable& table = engine().state().wordTables[6];
         table.clear();
         for (const char* word : {"NAVIRE", "PLANTE"})
             table.append(word);
         table.setPool(1);
-        engine().etat().nbmots[6] = table.stored();
-        form.controls().setVisible(ctl::qvlPanel1, false);
+        engine().state().wordCounts[6] = table.stored();
+        form.controls().setVisible(ctl::messagePanel, false);
         engine().startOrStopClicked();
     }
     Engine& engine() { return form.engine(); }
@@ -31,27 +31,27 @@ struct RefusalRig : FormRig {
     void propose(const char* word)
     {
         for (const char* c = word; *c; ++c)
-            engine().FormKeyDown(*c);
+            engine().keyPressed(*c);
         while (engine().revealRunning())
-            engine().Timer1Timer();
+            engine().revealTick();
     }
 };
 
 TEST(RefusalLine, SaysWhyARowWasRefusedUntilTheNextLetter)
 {
     RefusalRig rig;
-    ASSERT_EQ(rig.engine().etat().motcherche, QByteArray("NAVIRE"));
+    ASSERT_EQ(rig.engine().state().secret, QByteArray("NAVIRE"));
     EXPECT_FALSE(rig.line()->isVisible());
 
     rig.propose("NZZZZZ");
     EXPECT_TRUE(rig.line()->isVisible());
     EXPECT_EQ(rig.line()->text(), refusalText(Refusal::NotInDictionary, "NZZZZZ", 'N', false));
-    rig.engine().FormKeyDown('P');
+    rig.engine().keyPressed('P');
     EXPECT_FALSE(rig.line()->isVisible());
-    rig.engine().FormKeyDown(8); // Backspace
+    rig.engine().keyPressed(8); // Backspace
 
     // With adding allowed, the player said no to adding it: no word on how to add it.
-    rig.form.controls().setChecked(ctl::CheckBox2, true);
+    rig.form.controls().setChecked(ctl::addWordsBox, true);
     rig.platform.answers.push_back(false);
     rig.propose("NZZZZZ");
     ASSERT_EQ(rig.platform.questions.size(), 1);
@@ -70,7 +70,7 @@ TEST(RefusalLine, StaysHiddenThroughAGameWithoutARefusedWord)
     RefusalRig rig;
     rig.propose("NAVIRE");
     rig.propose("NAVIRE");
-    EXPECT_EQ(rig.form.controls().text(ctl::button1), QStringLiteral("Commencer")) << "the game was won";
+    EXPECT_EQ(rig.form.controls().text(ctl::startButton), QStringLiteral("Commencer")) << "the game was won";
     EXPECT_FALSE(rig.line()->isVisible());
     EXPECT_TRUE(rig.line()->text().isEmpty());
 }

@@ -21,15 +21,15 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
     const QString path = dir.filePath(QStringLiteral("QVLPELDO.ini"));
     {
         FormRig rig;
-        rig.click("RadioButton3");  // "Deux joueurs simultanés"
-        rig.click("RadioButton11"); // "Mots de 8 lettres"
-        rig.click("CheckBox1");     // per-word limit
-        rig.get<SpinField>("SpinEdit3")->setValue(25);
-        rig.get<SpinField>("SpinEdit2")->setValue(750);
-        rig.click("RadioButton6"); // "1/4 de seconde"
+        rig.click("playersSharingGrid");  // "Deux joueurs simultanés"
+        rig.click("length8"); // "Mots de 8 lettres"
+        rig.click("wordTimeLimitBox");     // per-word limit
+        rig.get<SpinField>("secondsField")->setValue(25);
+        rig.get<SpinField>("pointsField")->setValue(750);
+        rig.click("slowReveal"); // "1/4 de seconde"
         rig.click("screenKeyboard"); // on by default
         QtSettingsStore store(path);
-        ASSERT_TRUE(inisauve(rig.form.controls(), store));
+        ASSERT_TRUE(writeSettings(rig.form.controls(), store));
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -40,14 +40,14 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
 
     FormRig next;
     const QtSettingsStore store(path);
-    iniread(next.form.controls(), store);
-    EXPECT_TRUE(next.form.controls().isChecked(ctl::RadioButton3));
-    EXPECT_TRUE(next.form.controls().isChecked(ctl::RadioButton11));
-    EXPECT_TRUE(next.form.controls().isChecked(ctl::CheckBox1));
-    EXPECT_EQ(next.form.controls().value(ctl::SpinEdit3), 25);
-    EXPECT_EQ(next.form.controls().value(ctl::SpinEdit2), 750);
-    EXPECT_TRUE(next.form.controls().isChecked(ctl::RadioButton6));
-    EXPECT_FALSE(next.form.controls().isChecked(ctl::RadioButton7));
+    readSettings(next.form.controls(), store);
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::playersSharingGrid));
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::length8));
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::wordTimeLimitBox));
+    EXPECT_EQ(next.form.controls().value(ctl::secondsField), 25);
+    EXPECT_EQ(next.form.controls().value(ctl::pointsField), 750);
+    EXPECT_TRUE(next.form.controls().isChecked(ctl::slowReveal));
+    EXPECT_FALSE(next.form.controls().isChecked(ctl::fastReveal));
     EXPECT_FALSE(next.form.controls().isChecked(ctl::screenKeyboard));
     EXPECT_TRUE(next.get("letterKeys")->isHidden()) << "the keyboard follows its option";
 }

@@ -22,42 +22,42 @@ const QRgb kYellowMark = qRgb(255, 255, 0);
 const QRgb kNavyKey = qRgb(0, 0, 128);
 
 // A one-player game of five-letter words whose secret is TIGRE.
-void prepareGame(TForm1& form, FakePlatform& platform)
+void prepareGame(MainWindow& form, FakePlatform& platform)
 {
-    EtatJeu& e = form.engine().etat();
-    e.imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-    WordTable& table = e.mots[5];
+    GameState& e = form.engine().state();
+    e.background.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    WordTable& table = e.wordTables[5];
     table.clear();
     table.append("TIGRE");
     table.append("TRAIN");
-    e.nbmots[5] = table.stored();
-    form.controls().setChecked(ctl::RadioButton8, true); // "Mots de 5 lettres"
+    e.wordCounts[5] = table.stored();
+    form.controls().setChecked(ctl::length5, true); // "Mots de 5 lettres"
     platform.draws = {0};
 }
 
 // Types a word and runs its reveal to the end, tick by tick.
-void playRow(TForm1& form, const char* word)
+void playRow(MainWindow& form, const char* word)
 {
     for (const char* c = word; *c; ++c)
-        form.engine().FormKeyDown(*c);
-    for (int i = 0; i < 20 && form.controls().isEnabled(ctl::Timer1); ++i)
-        form.engine().Timer1Timer();
+        form.engine().keyPressed(*c);
+    for (int i = 0; i < 20 && form.controls().isEnabled(ctl::revealTimer); ++i)
+        form.engine().revealTick();
 }
 
-LetterKeyboard* keyboardOf(const TForm1& form)
+LetterKeyboard* keyboardOf(const MainWindow& form)
 {
     return dynamic_cast<LetterKeyboard*>(form.control(QStringLiteral("letterKeys")));
 }
 
 // A key's centre in the layout.
-QPointF keyCentre(const TForm1& form, char key)
+QPointF keyCentre(const MainWindow& form, char key)
 {
     QWidget* button = keyboardOf(form)->key(key);
     return QPointF(button->mapTo(&form, QPoint(0, 0))) + QRectF(button->rect()).center();
 }
 
 // Where a key shows its mark, in the layout: on the key's middle row, just left of its letter.
-QPointF markPoint(const TForm1& form, char letter)
+QPointF markPoint(const MainWindow& form, char letter)
 {
     return keyCentre(form, letter) - QPointF(0.3 * keyboardOf(form)->key(letter)->height(), 0);
 }
@@ -68,7 +68,7 @@ bool lightGrey(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) &&
 struct ViewRig {
     explicit ViewRig(QSize size)
     {
-        auto owned = std::make_unique<TForm1>(sound, &platform);
+        auto owned = std::make_unique<MainWindow>(sound, &platform);
         form = owned.get();
         view = std::make_unique<FullScreenView>(std::move(owned));
         view->setFitHandler([shown = form](double scale, double ratio) { shown->showBoardAtScale(scale, ratio); });
@@ -88,7 +88,7 @@ struct ViewRig {
 
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1* form = nullptr;
+    MainWindow* form = nullptr;
     std::unique_ptr<FullScreenView> view;
 };
 
@@ -122,14 +122,14 @@ TEST(ScreenKeyboard, AfterARowEachKeyShowsItsLettersMarkAndSaysIt)
     LetterKeyboard* keys = keyboardOf(rig.form);
     ASSERT_TRUE(keys->isVisible()) << "on by default";
     EXPECT_FALSE(keys->isEnabled()) << "greyed outside a game";
-    rig.click("button1");
+    rig.click("startButton");
     EXPECT_TRUE(keys->isEnabled());
     playRow(rig.form, "TRAIN");
     expectKeyColours(rig.form.grab().toImage(), [&](char c) { return markPoint(rig.form, c).toPoint(); });
     for (const KeyColour& key : kAfterTrain)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(keys->key(key.letter))->text(QAccessible::Description),
                   QString::fromUtf8(key.description));
-    rig.click("button1"); // "Stopper"
+    rig.click("startButton"); // "Stopper"
     EXPECT_FALSE(keys->isEnabled());
 }
 
@@ -160,7 +160,7 @@ TEST(ScreenKeyboard, AClickTypesAsTheKeyDoesAndLeavesTheFocusWhereItWas)
     ViewRig rig(QSize(2048, 1536));
     prepareGame(*rig.form, rig.platform);
     rig.clickKey('T');
-    EXPECT_TRUE(rig.form->engine().etat().saisie.isEmpty()) << "no game: the keys are greyed";
+    EXPECT_TRUE(rig.form->engine().state().typed.isEmpty()) << "no game: the keys are greyed";
     rig.form->engine().startOrStopClicked();
     QWidget* focused = rig.form->focusWidget();
     ASSERT_NE(focused, nullptr);
@@ -168,14 +168,14 @@ TEST(ScreenKeyboard, AClickTypesAsTheKeyDoesAndLeavesTheFocusWhereItWas)
     rig.clickKey('R');
     rig.clickKey('Z');
     rig.clickKey(LetterKeyboard::kErase);
-    EXPECT_EQ(rig.form->engine().etat().saisie, QByteArray("TR"));
+    EXPECT_EQ(rig.form->engine().state().typed, QByteArray("TR"));
     EXPECT_EQ(rig.form->focusWidget(), focused);
     for (char c : {'A', 'I', 'N'})
         rig.clickKey(c);
     // The fifth letter sent the row, as the keys send it.
-    EXPECT_EQ(rig.form->engine().etat().ligne, 1);
-    EXPECT_TRUE(rig.form->controls().isEnabled(ctl::Timer1));
-    EXPECT_EQ(rig.form->engine().etat().propose, QByteArray("TRAIN"));
+    EXPECT_EQ(rig.form->engine().state().row, 1);
+    EXPECT_TRUE(rig.form->controls().isEnabled(ctl::revealTimer));
+    EXPECT_EQ(rig.form->engine().state().proposal, QByteArray("TRAIN"));
 }
 
 // The keys tell about the grid: the pause that covers the board while the game is in the background covers them.
@@ -183,7 +183,7 @@ TEST(ScreenKeyboard, ThePausesCoverHidesTheKeysWithTheBoard)
 {
     FormRig rig;
     prepareGame(rig.form, rig.platform);
-    rig.click("button1");
+    rig.click("startButton");
     playRow(rig.form, "TRAIN");
     rig.form.applicationStateChanged(Qt::ApplicationInactive);
     const QImage shown = rig.form.grab().toImage();
@@ -209,7 +209,7 @@ TEST(ScreenKeyboard, OffItLeavesTheBandUnderTheButtonsAsTheBoardShowsIt)
         EXPECT_EQ(differing, 0) << when;
     };
     expectBoardOnly(QImage(QStringLiteral(":/pictures/start.jpg")).convertToFormat(QImage::Format_RGB32), "idle");
-    rig.click("button1");
+    rig.click("startButton");
     playRow(rig.form, "TRAIN");
     expectBoardOnly(rig.form.engine().board().image(), "after a row");
 

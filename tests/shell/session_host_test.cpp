@@ -20,12 +20,12 @@
 namespace peldo::testing {
 namespace {
 
-void click(TForm1& form, const char* name)
+void click(MainWindow& form, const char* name)
 {
     qobject_cast<QAbstractButton*>(form.control(QString::fromLatin1(name)))->click();
 }
 
-Session& startSession(TForm1& form, const QString& ini)
+Session& startSession(MainWindow& form, const QString& ini)
 {
     Session& session = attachSession(form, std::make_unique<QtSettingsStore>(ini)).session();
     form.show();
@@ -50,23 +50,23 @@ TEST(SessionHost, StartsAtTheFirstActivationAndSavesEverythingAtTheClose)
 
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1 form(sound, &platform);
+    MainWindow form(sound, &platform);
     Session& session = startSession(form, ini);
     ASSERT_EQ(session.stage(), Session::Stage::Running);
 
-    EXPECT_EQ(form.controls().items(ctl::ListBox2), (QStringList{"ARBRE", "TERRE"}));
-    EXPECT_EQ(form.controls().text(ctl::Edit1), QStringLiteral("PAUL"));
-    EXPECT_EQ(form.controls().text(ctl::Edit2), QStringLiteral("JOUEUR 2"));
-    EXPECT_FALSE(form.controls().isChecked(ctl::CheckBox4));
-    EXPECT_FALSE(form.controls().isVisible(ctl::qvlPanel1));
+    EXPECT_EQ(form.controls().items(ctl::addedWordsList), (QStringList{"ARBRE", "TERRE"}));
+    EXPECT_EQ(form.controls().text(ctl::nameField1), QStringLiteral("PAUL"));
+    EXPECT_EQ(form.controls().text(ctl::nameField2), QStringLiteral("JOUEUR 2"));
+    EXPECT_FALSE(form.controls().isChecked(ctl::soundBox));
+    EXPECT_FALSE(form.controls().isVisible(ctl::messagePanel));
     EXPECT_EQ(sound.cues(), std::vector<int>{kCueIntro});
 
     platform.answers = {false};
-    click(form, "GradBtn2");
+    click(form, "quitButton");
     EXPECT_EQ(platform.questions, QStringList{kQuitQuestion});
     EXPECT_EQ(platform.closes, 0);
     platform.answers = {true};
-    click(form, "GradBtn2");
+    click(form, "quitButton");
     EXPECT_EQ(platform.closes, 1);
 
     form.close(); // what the desktop's close does
@@ -87,10 +87,10 @@ TEST(SessionHost, QuittingTheApplicationSavesAsACloseDoes)
     const QString ini = folders.data.filePath(QStringLiteral("QVLPELDO.ini"));
     RecordingSoundDevice sound;
     FakePlatform platform;
-    TForm1 form(sound, &platform);
+    MainWindow form(sound, &platform);
     Session& session = startSession(form, ini);
     ASSERT_EQ(session.stage(), Session::Stage::Running);
-    form.controls().addItem(ctl::ListBox3, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    form.controls().addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
     EXPECT_EQ(session.stage(), Session::Stage::Closed);
@@ -112,8 +112,8 @@ TEST(SessionHost, WindowModeAndGeometryAreKeptBetweenRuns)
     for (int run = 0; run < 2; ++run) {
         RecordingSoundDevice sound;
         FakePlatform platform;
-        auto owned = std::make_unique<TForm1>(sound, &platform);
-        TForm1& form = *owned;
+        auto owned = std::make_unique<MainWindow>(sound, &platform);
+        MainWindow& form = *owned;
         SessionHost& host = attachSession(form, std::make_unique<QtSettingsStore>(ini));
         FullScreenView view(std::move(owned));
         EXPECT_EQ(host.placement().fullScreen, run == 0);

@@ -24,13 +24,13 @@ QString turnLabel()
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    return rig.text(ctl::RxLabel2);
+    return rig.text(ctl::turnLabel);
 }
 
 QString addWordQuestion()
 {
     MatchRig rig;
-    rig.controls.setChecked(ctl::CheckBox2, true);
+    rig.controls.setChecked(ctl::addWordsBox, true);
     rig.start(QStringLiteral("BATEAU"));
     rig.type(QStringLiteral("BZZZZZ"));
     return rig.platform.questions.value(0);
@@ -40,14 +40,14 @@ QString dictionaryCount()
 {
     MatchRig rig;
     rig.engine.dictionaryClicked();
-    return rig.text(ctl::Label10).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
+    return rig.text(ctl::dictionarySizeLabel).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
 }
 
 QString missingBackground()
 {
     MatchRig rig;
-    rig.engine.etat().imagefond.clear();
-    rig.engine.Chargefond();
+    rig.engine.state().background.clear();
+    rig.engine.clearBoard();
     return rig.platform.messages.value(0);
 }
 

@@ -157,22 +157,22 @@ TEST(News, TheTimeKeySaysBothClocksOrWhyThereIsNone)
 TEST(News, AWordFoundIsOneUtteranceFromItsRowToTheNextGrid)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::qvlPanel1, false); // as the start-up leaves it: no grid is held back
+    rig.form.controls().setVisible(ctl::messagePanel, false); // as the start-up leaves it: no grid is held back
     Engine& engine = rig.form.engine();
-    engine.etat().imagefond.setData(plainBoardJpeg(QColor(90, 90, 90)));
-    WordTable& table = engine.etat().mots[5];
+    engine.state().background.setData(plainBoardJpeg(QColor(90, 90, 90)));
+    WordTable& table = engine.state().wordTables[5];
     table.clear();
     table.append("ECOLE");
-    engine.etat().nbmots[5] = table.stored();
-    rig.form.controls().setChecked(ctl::RadioButton8, true); // words of 5 letters
+    engine.state().wordCounts[5] = table.stored();
+    rig.form.controls().setChecked(ctl::length5, true); // words of 5 letters
     SpokenNews news;
     engine.addListener(&news);
-    rig.click("button1");
+    rig.click("startButton");
     EXPECT_EQ(news.take(), QStringLiteral("Mot de 5 lettres, commence par E."));
     for (char letter : QByteArray("ECOLE"))
-        engine.FormKeyDown(letter);
-    for (int i = 0; i < 20 && rig.form.controls().isEnabled(ctl::Timer1); ++i)
-        engine.Timer1Timer();
+        engine.keyPressed(letter);
+    for (int i = 0; i < 20 && rig.form.controls().isEnabled(ctl::revealTimer); ++i)
+        engine.revealTick();
     EXPECT_EQ(news.take(), QStringLiteral("ECOLE : E bien placé, C bien placé, O bien placé, L bien placé, E bien "
                                           "placé. Mot trouvé. Score : 50 points. Mot de 5 lettres, commence par E."));
     engine.removeListener(&news);

@@ -107,7 +107,7 @@ enum class StoredWindow {
 
 struct StoredWindowCase {
     const char* name;
-    const char* pleinEcran; // nullptr: nothing stored
+    const char* fullScreen; // nullptr: nothing stored
     StoredWindow fenetre;
 };
 
@@ -133,8 +133,8 @@ TEST_P(StoredWindowPresses, AlternateBetweenFullScreenAndTheSameFramedWindow)
                                : c.fenetre == StoredWindow::WholeScreen ? screen->geometry()
                                                                         : players.adjusted(0, 0, -100, -100);
     FakeSettingsStore stored;
-    if (c.pleinEcran)
-        stored.values[QLatin1String(kSettingFullScreen)] = QString::fromLatin1(c.pleinEcran);
+    if (c.fullScreen)
+        stored.values[QLatin1String(kSettingFullScreen)] = QString::fromLatin1(c.fullScreen);
     if (c.fenetre != StoredWindow::None)
         stored.values[QLatin1String(kSettingWindow)] = geometryText(storedWindow);
     const QRect framed = c.fenetre == StoredWindow::Players ? players : framedGeometry(screen->availableGeometry());

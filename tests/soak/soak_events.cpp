@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soak_events.h"
 
-#include "engine/etatjeu.h"
+#include "engine/game_state.h"
 #include "grid/text.h"
 
 #include <QElapsedTimer>
@@ -22,10 +22,10 @@ struct Click {
 const Click kClicks[] = {
     {"Commencer/Stopper", &Engine::startOrStopClicked, std::nullopt}, {"Options de jeu", &Engine::gameOptionsClicked, std::nullopt},
     {"Voir Scores", &Engine::showScoresClicked, std::nullopt},      {"Aide", &Engine::helpClicked, std::nullopt},
-    {"Dictionnaire", &Engine::dictionaryClicked, std::nullopt},     {"Ok options", &Engine::optionsOkClicked, ctl::Panel1},
-    {"Ok aide", &Engine::helpOkClicked, ctl::Panel4},        {"Ok scores", &Engine::scoresOkClicked, ctl::Panel3},
-    {"Sup. ligne", &Engine::deleteResultClicked, ctl::Panel3},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, ctl::Panel2},
-    {"Supprimer mot", &Engine::deleteAddedWordClicked, ctl::Panel2},   {"Ok message", &Engine::messageOkClicked, ctl::qvlPanel1},
+    {"Dictionnaire", &Engine::dictionaryClicked, std::nullopt},     {"Ok options", &Engine::optionsOkClicked, ctl::optionsPanel},
+    {"Ok aide", &Engine::helpOkClicked, ctl::helpPanel},        {"Ok scores", &Engine::scoresOkClicked, ctl::resultsPanel},
+    {"Sup. ligne", &Engine::deleteResultClicked, ctl::resultsPanel},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, ctl::dictionaryPanel},
+    {"Supprimer mot", &Engine::deleteAddedWordClicked, ctl::dictionaryPanel},   {"Ok message", &Engine::messageOkClicked, ctl::messagePanel},
     // The word of the day, on one of the table's words (the window takes it from its calendar).
     {"Mot du jour", nullptr, std::nullopt},
 };
@@ -33,12 +33,12 @@ constexpr int kClickCount = int(std::size(kClicks));
 
 // The choices of the options panel: radio buttons and check boxes (value ignored), then spin fields (value
 // typed).
-const ToggleCtl kToggles[] = {ctl::RadioButton1,  ctl::RadioButton2,  ctl::RadioButton3,  ctl::RadioButton8,
-                              ctl::RadioButton9,  ctl::RadioButton10, ctl::RadioButton11, ctl::RadioButton12,
-                              ctl::RadioButton13, ctl::RadioButton4,  ctl::RadioButton5,  ctl::CheckBox3,
-                              ctl::CheckBox1,     ctl::CheckBox4,     ctl::RadioButton6,  ctl::RadioButton7,
-                              ctl::CheckBox2};
-const SpinCtl kSpins[] = {ctl::SpinEdit1, ctl::SpinEdit2, ctl::SpinEdit3, ctl::SpinEdit4};
+const ToggleCtl kToggles[] = {ctl::onePlayer,  ctl::playersTakingTurns,  ctl::playersSharingGrid,  ctl::length5,
+                              ctl::length6,  ctl::length7, ctl::length8, ctl::length9,
+                              ctl::length10, ctl::pointsGame,  ctl::timedGame,  ctl::secondLetterBox,
+                              ctl::wordTimeLimitBox,     ctl::soundBox,     ctl::slowReveal,  ctl::fastReveal,
+                              ctl::addWordsBox};
+const SpinCtl kSpins[] = {ctl::wordsField, ctl::pointsField, ctl::secondsField, ctl::minutesField};
 constexpr int kToggleCount = int(std::size(kToggles));
 constexpr int kOptionCount = kToggleCount + int(std::size(kSpins));
 
@@ -46,16 +46,16 @@ Ctl optionAt(int index) { return index < kToggleCount ? kToggles[index].id() : k
 
 bool isCheckBox(Ctl c)
 {
-    return c == Ctl::CheckBox1 || c == Ctl::CheckBox2 || c == Ctl::CheckBox3 || c == Ctl::CheckBox4;
+    return c == Ctl::wordTimeLimitBox || c == Ctl::addWordsBox || c == Ctl::secondLetterBox || c == Ctl::soundBox;
 }
 
 // Small targets and limits, so that games are won, lost and timed out often.
 int spinValue(SpinCtl c, int draw)
 {
     switch (c.id()) {
-    case Ctl::SpinEdit1: return 1 + draw % 3;        // words to find
-    case Ctl::SpinEdit2: return 50 * (1 + draw % 4); // points to reach
-    case Ctl::SpinEdit3: return 1 + draw % 20;       // seconds per word
+    case Ctl::wordsField: return 1 + draw % 3;        // words to find
+    case Ctl::pointsField: return 50 * (1 + draw % 4); // points to reach
+    case Ctl::secondsField: return 1 + draw % 20;       // seconds per word
     default: return 1 + draw % 2;                    // minutes
     }
 }
@@ -122,7 +122,7 @@ SoakGame::SoakGame() : m_rig(std::make_unique<EngineRig>())
 {
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         m_rig->setWords(length, kWords[length - kMinWordLength]);
-    m_rig->controls.setVisible(ctl::qvlPanel1, false); // as start-up leaves it
+    m_rig->controls.setVisible(ctl::messagePanel, false); // as start-up leaves it
 }
 
 QStringList SoakGame::deliver(const SoakEvent& e)
@@ -132,20 +132,20 @@ QStringList SoakGame::deliver(const SoakEvent& e)
     FakeControls& c = rig.controls;
     switch (e.kind) {
     case SoakKind::Letter: {
-        const EtatJeu& etat = engine.etat();
-        const char next = letterAt(etat.motcherche, etat.nbtapees + 1);
+        const GameState& state = engine.state();
+        const char next = letterAt(state.secret, state.typedCount + 1);
         const bool secret = e.value >= 26 && next >= 'A' && next <= 'Z';
-        engine.FormKeyDown(secret ? int(next) : kKeyA + e.value % 26);
+        engine.keyPressed(secret ? int(next) : kKeyA + e.value % 26);
         break;
     }
-    case SoakKind::OtherKey: engine.FormKeyDown(e.value); break;
-    case SoakKind::Backspace: engine.FormKeyDown(kKeyBackspace); break;
+    case SoakKind::OtherKey: engine.keyPressed(e.value); break;
+    case SoakKind::Backspace: engine.keyPressed(kKeyBackspace); break;
     case SoakKind::Click: {
         const Click& click = kClicks[e.index];
         // A button of a hidden panel cannot be pressed; the options button is disabled during a game.
         if (click.panel && !c.isVisible(*click.panel))
             break;
-        if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(ctl::GradBtn1))
+        if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(ctl::optionsButton))
             break;
         if (!click.handler) {
             const QStringList& words = kWords[(e.value / 16) % std::size(kWords)];
@@ -160,7 +160,7 @@ QStringList SoakGame::deliver(const SoakEvent& e)
         break;
     }
     case SoakKind::Option: {
-        if (!c.isVisible(ctl::Panel1))
+        if (!c.isVisible(ctl::optionsPanel))
             break;
         if (e.index >= kToggleCount) {
             const SpinCtl field = kSpins[e.index - kToggleCount];
@@ -172,12 +172,12 @@ QStringList SoakGame::deliver(const SoakEvent& e)
         if (!c.isEnabled(option))
             break;
         c.setChecked(option, isCheckBox(option) ? !c.isChecked(option) : true);
-        if (option == ctl::RadioButton4 || option == ctl::RadioButton5 || option == ctl::CheckBox1)
-            engine.grise();
+        if (option == ctl::pointsGame || option == ctl::timedGame || option == ctl::wordTimeLimitBox)
+            engine.updateOptionAvailability();
         break;
     }
     case SoakKind::Select: {
-        const ListCtl list = e.index ? ctl::ListBox3 : ctl::ListBox2;
+        const ListCtl list = e.index ? ctl::resultsList : ctl::addedWordsList;
         const int count = int(c.items(list).size());
         c.select(list, e.value < 0 || count == 0 ? -1 : e.value % count);
         break;
@@ -188,16 +188,16 @@ QStringList SoakGame::deliver(const SoakEvent& e)
             rig.platform.answers.pop_front();
         break;
     case SoakKind::RevealTick:
-        if (c.isEnabled(ctl::Timer1))
-            engine.Timer1Timer();
+        if (c.isEnabled(ctl::revealTimer))
+            engine.revealTick();
         break;
     case SoakKind::GameTick:
-        if (c.isEnabled(ctl::horloge))
-            engine.horlogeTimer();
+        if (c.isEnabled(ctl::gameClockTimer))
+            engine.gameClockTick();
         break;
     case SoakKind::WordTick:
-        if (c.isEnabled(ctl::Timer2))
-            engine.Timer2Timer();
+        if (c.isEnabled(ctl::wordClockTimer))
+            engine.wordClockTick();
         break;
     }
     // The doubles keep what they are shown; a long run keeps only the latest.
@@ -205,7 +205,7 @@ QStringList SoakGame::deliver(const SoakEvent& e)
         rig.platform.messages.clear();
     if (rig.platform.questions.size() > 64)
         rig.platform.questions.clear();
-    return invariantViolations(engine.etat(), c.isEnabled(ctl::Timer1));
+    return invariantViolations(engine.state(), c.isEnabled(ctl::revealTimer));
 }
 
 int firstFailure(const std::vector<SoakEvent>& events, QStringList* broken)

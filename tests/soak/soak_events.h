@@ -21,9 +21,9 @@ enum class SoakKind : std::uint8_t {
     Option,     // a choice of the options panel (index into the option table), `value` for a spin field
     Select,     // an entry of the added-words or results list selected (`value` -1: none)
     Answer,     // the answer the next add-word question gets: `value` 1 yes, 0 no
-    RevealTick, // Timer1, while it runs
-    GameTick,   // horloge, while it runs
-    WordTick,   // Timer2, while it runs
+    RevealTick, // revealTimer, while it runs
+    GameTick,   // gameClockTimer, while it runs
+    WordTick,   // wordClockTimer, while it runs
 };
 
 struct SoakEvent {

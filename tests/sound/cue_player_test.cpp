@@ -235,11 +235,11 @@ TEST(DevicePause, AClosedDeviceIsNeverPausedOrResumed)
 TEST(Joueson, ReadsTheSoundSwitchAtEveryCall)
 {
     testing::EngineRig rig;
-    rig.controls.setChecked(ctl::CheckBox4, true);
-    rig.engine.joueson(5, false);
-    rig.controls.setChecked(ctl::CheckBox4, false);
-    rig.engine.joueson(0, false);
-    rig.engine.joueson(4, true);
+    rig.controls.setChecked(ctl::soundBox, true);
+    rig.engine.playCue(5, false);
+    rig.controls.setChecked(ctl::soundBox, false);
+    rig.engine.playCue(0, false);
+    rig.engine.playCue(4, true);
     ASSERT_EQ(rig.sound.plays.size(), 3u);
     EXPECT_EQ(rig.sound.plays[0].gain, kFull);
     EXPECT_EQ(rig.sound.plays[1].gain, kSilence);

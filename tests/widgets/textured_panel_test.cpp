@@ -74,9 +74,9 @@ QImage quarters()
     return texture;
 }
 
-TEST(TqvlPanel, PaintsTheTextureInsideItsBevelAtItsOwnSize)
+TEST(MessagePanel, PaintsTheTextureInsideItsBevelAtItsOwnSize)
 {
-    TqvlPanel panel;
+    MessagePanel panel;
     panel.resize(11, 6);
     panel.setTexture(quarters());
     const QImage face = panel.grab().toImage();
@@ -89,9 +89,9 @@ TEST(TqvlPanel, PaintsTheTextureInsideItsBevelAtItsOwnSize)
     EXPECT_NE(face.pixel(10, 5), quarters().pixel(0, 0));
 }
 
-TEST(TqvlPanel, StartsEmptyAt200By200AndKeepsItsOwnCopy)
+TEST(MessagePanel, StartsEmptyAt200By200AndKeepsItsOwnCopy)
 {
-    TqvlPanel panel;
+    MessagePanel panel;
     EXPECT_EQ(panel.size(), QSize(200, 200));
     EXPECT_TRUE(panel.Texture().isNull());
     QImage texture = quarters();
@@ -101,9 +101,9 @@ TEST(TqvlPanel, StartsEmptyAt200By200AndKeepsItsOwnCopy)
 }
 
 // A texture given by its source is made once, at the first painting, and painted as one given outright.
-TEST(TqvlPanel, MakesATextureGivenByItsSourceAtTheFirstPaintingOnly)
+TEST(MessagePanel, MakesATextureGivenByItsSourceAtTheFirstPaintingOnly)
 {
-    TqvlPanel panel;
+    MessagePanel panel;
     panel.resize(11, 6);
     int made = 0;
     panel.setTextureSource([&made] {

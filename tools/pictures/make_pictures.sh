@@ -50,12 +50,12 @@ W=1000; H=750         # the board
 # Controls that sit on the board, as window left, top, width, height.
 # The board lies at (8, 6) in the window.
 controls=(
-    "36 84 16 320"     # TpsGlobal, time of the game
-    "955 84 17 324"    # tps, time per word
-    "35 484 58 21"     # S1 (wide enough for "2000 PTS")
-    "920 495 58 21"    # S2
-    "39 665 171 21"    # nom1
-    "809 671 160 21"   # nom2
+    "36 84 16 320"     # gameTimeBar, time of the game
+    "955 84 17 324"    # wordTimeBar, time per word
+    "35 484 58 21"     # score1Field (wide enough for "2000 PTS")
+    "920 495 58 21"    # score2Field
+    "39 665 171 21"    # player1Name
+    "809 671 160 21"   # player2Name
     "37 629 212 16"    # turn label, player 1 (two positions)
     "41 629 212 16"
     "790 629 196 16"   # turn label, player 2: the layout's 212 px would run into the frame; stop inside the field
