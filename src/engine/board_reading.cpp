@@ -123,7 +123,7 @@ QString Engine::boardReading() const
     const bool inPlay = gameRunning() && m_state.length >= kMinWordLength && m_state.length <= kMaxWordLength;
     // The letter keyboard shows them; with it, the reading tells them too.
     const QByteArray absent = options().screenKeyboard ? m_letters.lettersIn(LetterState::Absent) : QByteArray();
-    return readBoard({m_state, m_grid, m_previousGrid, inPlay, m_controls.text(ctl::turnLabel), absent,
+    return readBoard({m_state, m_grid, m_previousGrid, inPlay, m_turnText, absent,
                       &m_accents});
 }
 

@@ -12,7 +12,6 @@ void Engine::gameClockTick()
     // A word is being submitted and the add-word question may be open: the game cannot end under it.
     if (m_submitting)
         return;
-    Controls& c = m_controls;
     GameState& e = m_state;
     const GameOptions o = options();
     if (!o.timed())
@@ -21,8 +20,7 @@ void Engine::gameClockTick()
     const int target = o.targetWords;
     if (e.gameSecondsLeft >= 0)
         --e.gameSecondsLeft;
-    c.setText(ctl::secondsLabel, QStringLiteral("Secondes : ") + QString::number(e.gameSecondsLeft));
-    c.setPosition(ctl::gameTimeBar, e.gameSecondsLeft);
+    m_view->gameTimeChanged(e.gameSecondsLeft);
     const int minutes = o.minutes;
     const int elapsed = minutes * 60 - e.gameSecondsLeft;
     for (int threshold : kGameTimeThresholds)
@@ -32,14 +30,12 @@ void Engine::gameClockTick()
     if (e.gameSecondsLeft > 0 && !e.targetReached)
         return;
 
-    c.setEnabled(ctl::revealTimer, false);
-    c.setEnabled(ctl::gameClockTimer, false);
-    c.setEnabled(ctl::wordClockTimer, false);
+    stopClocks();
     const int words = e.score1 > 0 ? e.score1 / kPointsPerWord : 0;
     if (words >= target) {
         m_endingResult = timedWonText(words, elapsed, playerName(1));
         m_endingWon = true;
-        alert(true, m_endingResult);
+        showMessage(true, m_endingResult);
         playCue(kCueGameOver, false);
         startOrStopClicked();
         return;
@@ -47,7 +43,7 @@ void Engine::gameClockTick()
 
     playCue(kCueGameOver, false);
     const QString lost = timedLostText(words, minutes, playerName(1));
-    alert(false, lost);
+    showMessage(false, lost);
     m_timedGameLost = true;
     tellGameEnded(lost, false);
     // The solution of the grid in play is revealed in the seventh row; with no grid in play there is none.
@@ -69,7 +65,7 @@ void Engine::clearTypedLetters()
     m_board.setBrushColor(e.backgroundColour);
     for (int i = 1; i <= e.length; ++i)
         m_board.drawText(setLetterPosition(e.gridLeft, i, kEntryRow), " ");
-    m_controls.refreshBoard();
+    m_view->boardPainted();
     e.typedCount = 0;
     e.typed.clear();
 }
@@ -79,7 +75,6 @@ void Engine::wordClockTick()
     // No second word for the row while the add-word question of a submission is open.
     if (m_submitting)
         return;
-    Controls& c = m_controls;
     GameState& e = m_state;
     // The time of a word does not run during its reveal.
     if (revealRunning())
@@ -89,7 +84,7 @@ void Engine::wordClockTick()
     const GameOptions o = options();
     const bool limited = o.wordTimeLimit;
     if (limited)
-        c.setPosition(ctl::wordTimeBar, e.wordSecondsLeft);
+        m_view->wordTimeChanged(e.wordSecondsLeft, false);
     if (limited && e.length != 0 && e.wordSecondsLeft == kWordTimeThreshold)
         tellTimeLeft(kWordTimeThreshold, true);
     if (e.wordSecondsLeft > 0 || !limited || e.length == 0)
@@ -98,7 +93,7 @@ void Engine::wordClockTick()
     // Time out: the letters typed so far are erased.
     clearTypedLetters();
     e.wordSecondsLeft = o.secondsPerWord;
-    c.setPosition(ctl::wordTimeBar, e.wordSecondsLeft);
+    m_view->wordTimeChanged(e.wordSecondsLeft, false);
 
     if (o.sharedGrid()) {
         // Sharing the grid: the turn passes, no row is spent.

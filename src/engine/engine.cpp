@@ -1,19 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/engine.h"
 
+#include "words/added_words.h"
+
 #include <algorithm>
 
 namespace peldo {
+namespace {
 
-Engine::Engine(Controls& controls, Platform& platform, CuePlayer& cues)
-    : m_controls(controls), m_platform(platform), m_cues(cues)
+// Shows nothing: the engine's view until the window sets its own.
+GameView& noView()
 {
+    static GameView none;
+    return none;
+}
+
+} // namespace
+
+Engine::Engine(Platform& platform, CuePlayer& cues)
+    : m_platform(platform), m_cues(cues), m_view(&noView()),
+      m_lists{OrderedList(PlayerList::AddedWords, layoutAddedWords()), OrderedList(PlayerList::Results)}
+{
+}
+
+void Engine::setView(GameView* view) { m_view = view ? view : &noView(); }
+
+void Engine::setOptions(const GameOptions& options) { m_options = options; }
+
+void Engine::loadOptions(const GameOptions& options)
+{
+    m_options = options;
+    m_view->optionsChanged(m_options);
+}
+
+GameOptions Engine::options() const
+{
+    return m_daily.number > 0 ? dailyOptions(m_options, int(m_daily.secret.size())) : m_options;
 }
 
 void Engine::setRunning(bool running)
 {
     m_running = running;
-    m_controls.setText(ctl::startButton, QString::fromUtf8(running ? kStopCaption : kStartCaption));
+    m_view->runningChanged(running);
 }
 
 GamePhase Engine::phase() const
@@ -27,10 +55,16 @@ GamePhase Engine::phase() const
     return revealRunning() ? GamePhase::Revealing : GamePhase::Typing;
 }
 
-GameOptions Engine::options() const
+void Engine::setClock(Clock clock, bool run)
 {
-    const GameOptions o = readOptions(m_controls);
-    return m_daily.number > 0 ? dailyOptions(o, int(m_daily.secret.size())) : o;
+    m_clocks[std::size_t(clock)] = run;
+    m_platform.runClock(clock, run);
+}
+
+void Engine::stopClocks()
+{
+    for (Clock clock : {Clock::Reveal, Clock::Game, Clock::Word})
+        setClock(clock, false);
 }
 
 void Engine::addListener(GameListener* listener)
@@ -67,21 +101,6 @@ void Engine::tellScores()
     event.score1 = m_state.score1;
     event.score2 = m_state.score2;
     tell(event);
-}
-
-void Engine::removeSelectedLine(ListCtl list)
-{
-    const int selected = m_controls.selectedIndex(list);
-    if (selected < 0)
-        return;
-    m_controls.removeItem(list, selected);
-    listChanged(list);
-}
-
-void Engine::listChanged(ListCtl list)
-{
-    if (m_listKeeper)
-        m_listKeeper->listChanged(list);
 }
 
 void Engine::playCue(int cue, bool wait)

@@ -35,7 +35,7 @@ void Engine::keyPressed(int key)
             m_board.rectangle(cellRect(e.gridLeft, e.typedCount, kEntryRow));
             e.typed.chop(1);
             --e.typedCount;
-            m_controls.refreshBoard();
+            m_view->boardPainted();
             GameEvent erased{GameEventKind::LetterErased};
             erased.letters = e.typed;
             tell(erased);
@@ -47,7 +47,7 @@ void Engine::keyPressed(int key)
     const char typed = char(key);
     m_board.drawText(setLetterPosition(e.gridLeft, e.typedCount, kEntryRow), QByteArrayView(&typed, 1));
     e.typed.append(typed);
-    m_controls.refreshBoard();
+    m_view->boardPainted();
     GameEvent typedEvent{GameEventKind::LetterTyped};
     typedEvent.letters = e.typed;
     typedEvent.letter = typed;
@@ -81,14 +81,13 @@ void Engine::submitRow(const QByteArray& submitted)
     }
 
     const QString text = decodeCp1252(word);
-    if (wordLike && m_controls.items(ctl::addedWordsList).contains(text))
+    if (wordLike && listOf(PlayerList::AddedWords).contains(text))
         found = true;
 
     const char first = letterAt(word, 1);
     if (!found && wordLike && options().addWordsDuringGame && first == letterAt(e.secret, 1) &&
         m_platform.confirm(QStringLiteral("Ce mot n'est pas dans mon dictionnaire, voulez-vous l'ajouter ?"))) {
-        m_controls.addItem(ctl::addedWordsList, text);
-        listChanged(ctl::addedWordsList);
+        addListEntry(PlayerList::AddedWords, text);
         found = true;
     }
 
@@ -104,7 +103,7 @@ void Engine::submitRow(const QByteArray& submitted)
     e.proposal = word;
     m_rowRefusal = refusal;
     e.column = 0;
-    m_controls.setEnabled(ctl::revealTimer, true);
+    setClock(Clock::Reveal, true);
     // The solution's row is no proposal.
     if (e.row != kSolutionRow) {
         GameEvent submitted{GameEventKind::RowSubmitted};

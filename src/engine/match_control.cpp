@@ -11,23 +11,6 @@
 namespace peldo {
 namespace {
 
-constexpr int kTurnLabelLeft1 = 41;
-constexpr int kTurnLabelLeft2 = 790;
-
-QString gridLabel(int number)
-{
-    return QStringLiteral("Grille :") + QString::number(number);
-}
-
-// The timed game counts words: nothing until the first, then "1 mot", "2 mots"...
-void showWordCount(Controls& controls, EditCtl field, int score)
-{
-    if (score > kPointsPerWord)
-        controls.setText(field, QString::number(score / kPointsPerWord) + QStringLiteral(" mots"));
-    else if (score > 0)
-        controls.setText(field, QString::number(score / kPointsPerWord) + QStringLiteral(" mot"));
-}
-
 } // namespace
 
 void Engine::startDaily(const DailyGrid& daily)
@@ -43,36 +26,33 @@ bool Engine::confirmDailyStop()
 {
     // The reveal holds still while the question is open, and goes on if the player keeps playing.
     const bool revealing = revealRunning();
-    m_controls.setEnabled(ctl::revealTimer, false);
+    setClock(Clock::Reveal, false);
     const bool stop = m_platform.confirm(QString::fromUtf8(kDailyStopQuestion));
     if (!stop && revealing && gameRunning())
-        m_controls.setEnabled(ctl::revealTimer, true);
+        setClock(Clock::Reveal, true);
     return stop;
 }
 
 void Engine::startOrStopClicked()
 {
-    Controls& c = m_controls;
     if (gameRunning() && m_daily.number > 0) {
         // Stopping the word of the day gives it up: it counts as lost.
         if (!confirmDailyStop() || !gameRunning() || m_daily.number == 0)
             return;
         tellGridEnded(false);
     }
-    c.setFocus(ctl::scoresButton);
+    m_view->startingOrStopping();
     // A reveal in progress stops where it is, whichever way the button goes.
-    c.setEnabled(ctl::revealTimer, false);
+    setClock(Clock::Reveal, false);
     const bool alreadyOver = m_timedGameLost;
     m_timedGameLost = false;
 
     if (gameRunning()) {
-        c.setEnabled(ctl::wordClockTimer, false);
-        c.setEnabled(ctl::gameClockTimer, false);
-        c.setEnabled(ctl::optionsButton, true);
-        c.setEnabled(ctl::dailyButton, true);
+        setClock(Clock::Word, false);
+        setClock(Clock::Game, false);
         setRunning(false);
         clearBoard();
-        c.boardChanged();
+        m_view->boardSettled();
         // A game that ends with a result was told so by whoever ended it.
         if (!alreadyOver)
             tellGameEnded(m_endingResult, m_endingWon);
@@ -84,32 +64,21 @@ void Engine::startOrStopClicked()
 
     playCue(kCueGameStart, false);
     setRunning(true);
-    c.setVisible(ctl::boardPicture, true);
-    c.setEnabled(ctl::optionsButton, false);
-    c.setEnabled(ctl::dailyButton, false);
-    // The message panel is left alone: it holds back grids until its "Ok".
-    for (PanelCtl panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel})
-        c.setVisible(panel, false);
 
     const GameOptions o = options();
     m_names[0] = o.name1;
     m_names[1] = o.twoPlayers() ? o.name2 : QString();
-    c.setText(ctl::player1Name, m_names[0]);
-    c.setText(ctl::player2Name, m_names[1]);
-
     m_state.gameSecondsLeft = o.minutes * 60;
-    c.setMaximum(ctl::gameTimeBar, m_state.gameSecondsLeft);
-    c.setPosition(ctl::gameTimeBar, m_state.gameSecondsLeft);
+    // The message panel is left alone: it holds back grids until its "Ok".
+    m_view->gameStarted(o, m_state.gameSecondsLeft);
 
     m_state.revealInterval = o.slowReveal ? 200 : 125;
-    c.setInterval(ctl::revealTimer, m_state.revealInterval);
+    m_platform.setRevealInterval(m_state.revealInterval);
 
     m_state.gridNumber = 1;
     m_grid = GridRecord();
     m_state.score1 = 0;
     m_state.score2 = 0;
-    c.setText(ctl::score1Field, QStringLiteral("0"));
-    c.setText(ctl::score2Field, QStringLiteral("0"));
 
     GameEvent started{GameEventKind::GameStarted};
     started.options = o;
@@ -120,9 +89,9 @@ void Engine::startOrStopClicked()
     m_state.player = o.twoPlayers() ? 1 + m_platform.randomBelow(2) : 2;
     passTurn();
 
-    c.setText(ctl::gridLabel, gridLabel(m_state.gridNumber));
-    c.setEnabled(ctl::gameClockTimer, true);
-    c.setEnabled(ctl::wordClockTimer, true);
+    m_view->gridNumberChanged(m_state.gridNumber);
+    setClock(Clock::Game, true);
+    setClock(Clock::Word, true);
     newGrid();
 }
 
@@ -131,14 +100,13 @@ void Engine::closeLostTimedGame()
     // The clocks stopped with the time, and the listeners heard the result then. A solution still being
     // revealed finishes on the board, and stays there until the next game.
     m_timedGameLost = false;
-    m_controls.setEnabled(ctl::optionsButton, true);
     setRunning(false);
-    m_controls.boardChanged();
+    m_view->boardSettled();
 }
 
 void Engine::endGameWon(const QString& text)
 {
-    alert(true, text);
+    showMessage(true, text);
     m_endingResult = text;
     m_endingWon = true;
     startOrStopClicked();
@@ -147,10 +115,9 @@ void Engine::endGameWon(const QString& text)
 void Engine::passTurn()
 {
     m_state.player = m_state.player == 1 ? 2 : 1;
-    const bool first = m_state.player == 1;
-    m_controls.setLeft(ctl::turnLabel, first ? kTurnLabelLeft1 : kTurnLabelLeft2);
-    m_controls.setText(ctl::turnLabel, QStringLiteral("À ") + playerName(m_state.player) + QStringLiteral(" de jouer"));
-    m_controls.boardChanged();
+    m_turnText = QStringLiteral("À ") + playerName(m_state.player) + QStringLiteral(" de jouer");
+    m_view->turnChanged(m_state.player, m_turnText);
+    m_view->boardSettled();
     GameEvent turn{GameEventKind::TurnPassed};
     turn.player = m_state.player;
     turn.name = playerName(m_state.player);
@@ -159,11 +126,7 @@ void Engine::passTurn()
 
 void Engine::endDailyGame(bool found)
 {
-    Controls& c = m_controls;
-    for (TimerCtl timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
-        c.setEnabled(timer, false);
-    c.setEnabled(ctl::optionsButton, true);
-    c.setEnabled(ctl::dailyButton, true);
+    stopClocks();
     // No grid in play; the one just played stays on the board until the next start, the word typed last
     // gone from the entry row below it.
     GameState& e = m_state;
@@ -173,11 +136,11 @@ void Engine::endDailyGame(bool found)
             m_board.rectangle(cellRect(e.gridLeft, j, kEntryRow));
             m_board.drawText(setLetterPosition(e.gridLeft, j, kEntryRow), " ");
         }
-        c.refreshBoard();
+        m_view->boardPainted();
     }
     e.length = 0;
     setRunning(false);
-    c.boardChanged();
+    m_view->boardSettled();
     const int tries = m_grid.triesUsed();
     const QString text = found ? QStringLiteral("Mot du jour n° %1 trouvé en %2 essai%3")
                                      .arg(m_daily.number)
@@ -203,7 +166,6 @@ void Engine::tellGridEnded(bool found)
 
 void Engine::endGrid()
 {
-    Controls& c = m_controls;
     GameState& e = m_state;
     const GameOptions o = options();
 
@@ -234,18 +196,14 @@ void Engine::endGrid()
         }
     }
 
+    m_view->scoresChanged(e.score1, e.score2, o.timed());
     if (o.timed()) {
-        showWordCount(c, ctl::score1Field, e.score1);
-        showWordCount(c, ctl::score2Field, e.score2);
         if (e.score1 >= o.targetWords * kPointsPerWord && !e.showingSolution) {
             // The game clock ends the game as won, counting one more second.
             e.targetReached = true;
             gameClockTick();
             return;
         }
-    } else {
-        c.setText(ctl::score1Field, QString::number(e.score1) + QStringLiteral(" pts"));
-        c.setText(ctl::score2Field, QString::number(e.score2) + QStringLiteral(" pts"));
     }
 
     // A failed grid keeps its solution on the board.
@@ -255,9 +213,9 @@ void Engine::endGrid()
         passTurn();
 
     ++e.gridNumber;
-    c.setText(ctl::gridLabel, gridLabel(e.gridNumber));
+    m_view->gridNumberChanged(e.gridNumber);
 
-    if (gameRunning() && !m_timedGameLost && !c.isVisible(ctl::messagePanel)) {
+    if (gameRunning() && !m_timedGameLost && !m_messageShowing) {
         newGrid();
     } else {
         // No grid in play until the next one is set up: nothing can be typed against the old secret,

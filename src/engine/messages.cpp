@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The message panel and the results list.
+// The message panel.
 #include "engine/engine.h"
 
 namespace peldo {
 
-void Engine::alert(bool record, const QString& text)
+void Engine::showMessage(bool record, const QString& text)
 {
-    m_controls.setText(ctl::messageText, text);
-    m_controls.setVisible(ctl::messageTitle, record);
     if (record)
-        m_controls.addItem(ctl::resultsList, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
-    m_controls.setVisible(ctl::messagePanel, true);
-    if (record)
-        listChanged(ctl::resultsList);
+        addListEntry(PlayerList::Results, QStringLiteral("Le ") + m_platform.shortDate() + QLatin1Char(' ') + text);
+    m_messageShowing = true;
+    m_view->messageShown(text, record);
+}
+
+void Engine::setMessageShowing(bool showing)
+{
+    m_messageShowing = showing;
+    if (showing)
+        m_view->messageShown(QString(), false);
+    else
+        m_view->messageClosed();
 }
 
 void Engine::tellGameEnded(const QString& text, bool won)
@@ -25,7 +31,7 @@ void Engine::tellGameEnded(const QString& text, bool won)
 
 void Engine::messageOkClicked()
 {
-    m_controls.setVisible(ctl::messagePanel, false);
+    setMessageShowing(false);
     // The lost Super Partie's message was its last word.
     if (phase() == GamePhase::TimeUp) {
         closeLostTimedGame();
@@ -35,7 +41,5 @@ void Engine::messageOkClicked()
     if (gameRunning() && m_state.length == 0)
         newGrid();
 }
-
-void Engine::deleteResultClicked() { removeSelectedLine(ctl::resultsList); }
 
 } // namespace peldo

@@ -22,7 +22,7 @@ void Engine::clearBoard()
         return;
     }
     m_board.reset(picture);
-    m_controls.refreshBoard();
+    m_view->boardPainted();
 }
 
 void Engine::newGrid()
@@ -52,7 +52,7 @@ void Engine::newGrid()
     const int L = e.length;
 
     e.targetReached = false;
-    m_controls.refreshBoard();
+    m_view->boardPainted();
     clearBoard();
     e.gridLeft = gridLeftFor(L);
     e.typed.clear();
@@ -100,10 +100,9 @@ void Engine::newGrid()
     m_board.setBrushColor(e.backgroundColour);
 
     e.wordSecondsLeft = o.secondsPerWord;
-    m_controls.setMaximum(ctl::wordTimeBar, e.wordSecondsLeft);
-    m_controls.setPosition(ctl::wordTimeBar, e.wordSecondsLeft);
-    m_controls.refreshBoard();
-    m_controls.boardChanged();
+    m_view->wordTimeChanged(e.wordSecondsLeft, true);
+    m_view->boardPainted();
+    m_view->boardSettled();
 
     GameEvent started{GameEventKind::GridStarted};
     started.length = L;

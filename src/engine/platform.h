@@ -5,6 +5,10 @@
 
 namespace peldo {
 
+// The game's three clocks. Each is a tick of the engine (revealTick, gameClockTick, wordClockTick) that the
+// window's timer calls while the engine runs the clock.
+enum class Clock { Reveal, Game, Word };
+
 // Services of the desktop that the game's routines call.
 class Platform {
 public:
@@ -19,6 +23,11 @@ public:
     virtual bool confirm(const QString& text) = 0;
     virtual void message(const QString& text) = 0;
     virtual void closeWindow() = 0;
+
+    // Starts or stops the timer of a clock; the reveal's timer ticks every `revealInterval` milliseconds. The
+    // game and word clocks tick every second.
+    virtual void runClock(Clock clock, bool run) = 0;
+    virtual void setRevealInterval(int milliseconds) = 0;
 };
 
 } // namespace peldo

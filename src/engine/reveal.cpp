@@ -12,16 +12,16 @@ constexpr char kRightPlaceMark = '%';
 constexpr char kGivenMark = '*';
 constexpr int kEndedSecretLength = 14;
 
-// Tells the window the board changed when the scope ends, after the routines it called have run.
-class BoardChangeNotice {
+// Tells the view the board settled when the scope ends, after the routines it called have run.
+class BoardSettledNotice {
 public:
-    explicit BoardChangeNotice(Controls& controls) : m_controls(controls) {}
-    ~BoardChangeNotice() { m_controls.boardChanged(); }
-    BoardChangeNotice(const BoardChangeNotice&) = delete;
-    BoardChangeNotice& operator=(const BoardChangeNotice&) = delete;
+    explicit BoardSettledNotice(GameView& view) : m_view(view) {}
+    ~BoardSettledNotice() { m_view.boardSettled(); }
+    BoardSettledNotice(const BoardSettledNotice&) = delete;
+    BoardSettledNotice& operator=(const BoardSettledNotice&) = delete;
 
 private:
-    Controls& m_controls;
+    GameView& m_view;
 };
 
 int cueFor(int color)
@@ -68,7 +68,7 @@ void Engine::revealTick()
     if (L < kMinWordLength || L > kMaxWordLength || e.row < 1 || e.row > kSolutionRow || e.column > L) {
         // No grid row to reveal, or the row has ended: a stray tick must neither paint outside the grid nor
         // end a row or a grid twice.
-        m_controls.setEnabled(ctl::revealTimer, false);
+        setClock(Clock::Reveal, false);
         return;
     }
 
@@ -78,7 +78,7 @@ void Engine::revealTick()
         playCue(cueFor(e.shownColour), false);
         finishShownCell();
         if (e.showingSolution && c == L) {
-            m_controls.refreshBoard();
+            m_view->boardPainted();
             playCue(kCueNotFound, true);
             return; // the next tick closes the grid
         }
@@ -96,20 +96,20 @@ void Engine::revealTick()
 
     if (c > L) {
         // C. End of the row. Screen readers hear of it once everything it leads to is done.
-        const BoardChangeNotice notice(m_controls);
-        m_controls.setEnabled(ctl::revealTimer, false);
+        const BoardSettledNotice notice(*m_view);
+        setClock(Clock::Reveal, false);
         tellRowRevealed();
         if (e.showingSolution) {
             m_grid.endRow(GridOutcome::Lost);
             e.length = 0;
             e.secret = QByteArray(kEndedSecretLength, ' ');
-            m_controls.refreshBoard();
+            m_view->boardPainted();
             endGrid();
             return;
         }
         if (P == S && e.row < kSolutionRow) {
             m_grid.endRow(GridOutcome::Found);
-            m_controls.refreshBoard();
+            m_view->boardPainted();
             endGrid();
             return;
         }
@@ -119,7 +119,7 @@ void Engine::revealTick()
             e.row = kSolutionRow;
             submitRow(S);
             e.showingSolution = true;
-            m_controls.refreshBoard();
+            m_view->boardPainted();
             return;
         }
         // The next proposal goes to row ligne + 1: blank the entry row, show the letters known so far.
@@ -188,7 +188,7 @@ void Engine::revealTick()
         m_board.setBrushColor(kWhite);
     if (proposed != '\0')
         m_board.drawText(revealLetterPosition(e.gridLeft, c, e.row), QByteArrayView(&proposed, 1));
-    m_controls.refreshBoard();
+    m_view->boardPainted();
 }
 
 } // namespace peldo

@@ -11,10 +11,10 @@ void Engine::loadDictionary(const QString& name, int length)
     const DictionaryLoad load =
         loadDictionaryFile(findGameFiles().dataFolder + name, m_state.wordTables[length], m_state.dictionaryWords);
     if (load == DictionaryLoad::Missing) {
-        alert(false, QStringLiteral("Fichier introuvable"));
+        showMessage(false, QStringLiteral("Fichier introuvable"));
         return;
     }
-    m_controls.setText(ctl::wordCountLabel, QStringLiteral("Mots du dictionnaire : ") + QString::number(m_state.dictionaryWords));
+    m_view->dictionaryLoaded(m_state.dictionaryWords);
 }
 
 } // namespace peldo

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <random>
@@ -22,6 +23,9 @@ public:
     bool confirm(const QString& text) override;
     void message(const QString& text) override { messages.append(text); }
     void closeWindow() override { ++closes; }
+    void runClock(Clock clock, bool run) override { clocks[std::size_t(clock)] = run; }
+    void setRevealInterval(int milliseconds) override { revealInterval = milliseconds; }
+    bool running(Clock clock) const { return clocks[std::size_t(clock)]; }
 
     // Draws to return next (each taken modulo n); seeded pseudo-random ones once they run out.
     std::deque<int> draws;
@@ -34,6 +38,8 @@ public:
     int reseeds = 0;
     int beeps = 0;
     int closes = 0;
+    std::array<bool, 3> clocks{}; // as the engine last asked, by Clock
+    int revealInterval = 0;
 
 private:
     std::mt19937 m_generator{12345};
