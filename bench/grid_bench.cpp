@@ -3,53 +3,13 @@
 // word absent from a full table (the slowest dictionary test a player can cause).
 #include "engine/engine.h"
 #include "support/plain_jpeg.h"
-#include "words/added_words.h"
 
 #include <benchmark/benchmark.h>
-
 
 #include <random>
 
 namespace peldo {
 namespace {
-
-// The window as the engine needs it during a game: everything else is inert.
-class BenchControls : public Controls {
-public:
-    void refreshBoard() override {}
-    void chooseLength(int length) { m_length = Ctl(int(Ctl::length5) + length - kMinWordLength); }
-
-protected:
-    QString textOf(Ctl c) const override { return c == Ctl::startButton ? QStringLiteral("Stopper") : QString(); }
-    void setTextOf(Ctl, const QString&) override {}
-    bool checkedOf(Ctl c) const override { return c == m_length; }
-    void setCheckedOf(Ctl, bool) override {}
-    int valueOf(Ctl) const override { return 10; }
-    void setValueOf(Ctl, int) override {}
-    bool enabledOf(Ctl c) const override { return c == Ctl::revealTimer && m_revealRunning; }
-    void setEnabledOf(Ctl c, bool enabled) override
-    {
-        if (c == Ctl::revealTimer)
-            m_revealRunning = enabled;
-    }
-    bool visibleOf(Ctl) const override { return false; }
-    void setVisibleOf(Ctl, bool) override {}
-    void setLeftOf(Ctl, int) override {}
-    void setFocusOn(Ctl) override {}
-    void setMaximumOf(Ctl, int) override {}
-    void setPositionOf(Ctl, int) override {}
-    void setIntervalOf(Ctl, int) override {}
-    QStringList itemsOf(Ctl c) const override { return c == Ctl::addedWordsList ? m_added : QStringList(); }
-    void addItemTo(Ctl, const QString&) override {}
-    void setItemsOf(Ctl, const QStringList&) override {}
-    int selectedIndexOf(Ctl) const override { return -1; }
-    void removeItemFrom(Ctl, int) override {}
-
-private:
-    Ctl m_length = Ctl::length10;
-    bool m_revealRunning = false;
-    QStringList m_added = layoutAddedWords();
-};
 
 class BenchPlatform : public Platform {
 public:
@@ -60,6 +20,8 @@ public:
     bool confirm(const QString&) override { return false; }
     void message(const QString&) override {}
     void closeWindow() override {}
+    void runClock(Clock, bool) override {}
+    void setRevealInterval(int) override {}
 };
 
 // No device: cues cost nothing and never wait, as with the sound switched off.
@@ -74,7 +36,14 @@ public:
 };
 
 struct BenchGame {
-    BenchGame() { engine.state().background.setData(testing::plainBoardJpeg(QColor(90, 90, 90))); }
+    BenchGame()
+    {
+        engine.state().background.setData(testing::plainBoardJpeg(QColor(90, 90, 90)));
+        GameOptions options;
+        options.wordLength = kMaxWordLength;
+        options.sound = false;
+        engine.setOptions(options);
+    }
 
     // A grid whose secret is GRENOUILLE, the word GOUTTELLES known too, with the board at `factor`.
     void startGrid(int factor)
@@ -85,15 +54,15 @@ struct BenchGame {
         table.append("GRENOUILLE");
         table.append("GOUTTELLES");
         e.wordCounts[10] = table.stored();
-        controls.chooseLength(10);
+        // A game runs: the grid takes the letters typed.
+        engine.setRunning(true);
         engine.newGrid();
     }
 
-    BenchControls controls;
     BenchPlatform platform;
     NoSoundDevice device;
     CuePlayer cues{device};
-    Engine engine{controls, platform, cues};
+    Engine engine{platform, cues};
 };
 
 // Secret GRENOUILLE, proposal GOUTTELLES: red, yellow and navy cells in one row; the board painted at
@@ -138,7 +107,7 @@ void BM_FactorChangeMidGrid(benchmark::State& state)
     for (int row = 0; row < 5; ++row) {
         for (char letter : QByteArray("GOUTTELLES"))
             game.engine.keyPressed(letter);
-        while (game.controls.isEnabled(ctl::revealTimer))
+        while (game.engine.revealRunning())
             game.engine.revealTick();
     }
     Board& board = game.engine.board();
@@ -170,10 +139,9 @@ void BM_SubmitAbsentWordFullTable(benchmark::State& state)
     e.secret = table.slot(0).toByteArray();
     // Its tail matches no stored word, whatever the length.
     const QByteArray absent = QByteArray("QUIL") + QByteArray(length - 4, '#');
-    for (auto _ : state) {
+    // The reveal each submission starts is never ticked.
+    for (auto _ : state)
         game.engine.submitRow(absent);
-        game.controls.setEnabled(ctl::revealTimer, false);
-    }
     benchmark::DoNotOptimize(e.proposal);
 }
 BENCHMARK(BM_SubmitAbsentWordFullTable)

@@ -10,9 +10,9 @@ namespace peldo {
 enum class Clock { Reveal, Game, Word };
 
 // Services of the desktop that the game's routines call.
-class Platform {
+class Desktop {
 public:
-    virtual ~Platform() = default;
+    virtual ~Desktop() = default;
 
     virtual void reseedRandom() = 0;      // from the clock
     virtual int randomBelow(int n) = 0;   // uniform in 0..n-1
@@ -23,7 +23,11 @@ public:
     virtual bool confirm(const QString& text) = 0;
     virtual void message(const QString& text) = 0;
     virtual void closeWindow() = 0;
+};
 
+// The desktop and the clocks: all the engine needs from outside.
+class Platform : public Desktop {
+public:
     // Starts or stops the timer of a clock; the reveal's timer ticks every `revealInterval` milliseconds. The
     // game and word clocks tick every second.
     virtual void runClock(Clock clock, bool run) = 0;

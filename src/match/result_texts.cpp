@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/result_texts.h"
+#include "match/scoring.h"
 
 namespace peldo {
 
@@ -29,5 +30,21 @@ QString pointsWonText(const QString& name, int score, int grids)
     return name + QStringLiteral(" a réalisé ") + QString::number(score) + QStringLiteral(" points en ") +
            QString::number(grids) + (grids > 1 ? QStringLiteral(" grilles") : QStringLiteral(" grille"));
 }
+
+std::optional<QString> scoreFieldText(int score, bool timed)
+{
+    if (!timed)
+        return QString::number(score) + QStringLiteral(" pts");
+    const int words = score / kPointsPerWord;
+    if (score > kPointsPerWord)
+        return QString::number(words) + QStringLiteral(" mots");
+    if (score > 0)
+        return QString::number(words) + QStringLiteral(" mot");
+    return std::nullopt;
+}
+
+QString gridNumberText(int number) { return QStringLiteral("Grille :") + QString::number(number); }
+
+QString secondsLeftText(int seconds) { return QStringLiteral("Secondes : ") + QString::number(seconds); }
 
 } // namespace peldo

@@ -2,30 +2,53 @@
 #include "session/option_settings.h"
 
 #include "session/settings.h"
+#include "words/dictionary_format.h"
 
-#include <optional>
+#include <cstring>
 
 namespace peldo {
 namespace {
 
 using K = OptionKind;
 
-OptionSetting choice(const char* name, int first, std::initializer_list<ToggleCtl> buttons)
+template <bool GameOptions::*field>
+OptionSetting switchOf(const char* key)
 {
-    return {name, K::Choice, first, first + int(buttons.size()) - 1, buttons};
+    return {key, K::Switch, 0, 1, [](const GameOptions& o) { return o.*field ? 1 : 0; },
+            [](GameOptions& o, int stored) { o.*field = stored != 0; }};
 }
 
-OptionSetting number(const char* name, SpinCtl field, int minimum, int maximum)
+template <int GameOptions::*field>
+OptionSetting number(const char* key, int minimum, int maximum)
 {
-    return {name, K::Number, minimum, maximum, {}, field};
+    return {key, K::Number, minimum, maximum, [](const GameOptions& o) { return o.*field; },
+            [](GameOptions& o, int stored) { o.*field = stored; }, field};
 }
 
-OptionSetting switchOf(const char* name, ToggleCtl box) { return {name, K::Switch, 0, 1, {box}}; }
+// The values of an enumeration in their declared order, stored as 1, 2, 3...
+template <typename E, E GameOptions::*field>
+OptionSetting choiceOf(const char* key, int count)
+{
+    return {key, K::Choice, 1, count, [](const GameOptions& o) { return 1 + int(o.*field); },
+            [](GameOptions& o, int stored) { o.*field = E(stored - 1); }};
+}
+
+// The length itself, from "5 lettres" to "10 lettres". With no length chosen (0), the first button is
+// written, as for a radio group with none checked.
+int storedLength(const GameOptions& o)
+{
+    return o.wordLength >= kMinWordLength && o.wordLength <= kMaxWordLength ? o.wordLength : kMinWordLength;
+}
+void restoreLength(GameOptions& o, int stored) { o.wordLength = stored; }
+
+// 1 "1/4 de seconde" (slow), 2 "1/8 de seconde".
+int storedSpeed(const GameOptions& o) { return o.slowReveal ? 1 : 2; }
+void restoreSpeed(GameOptions& o, int stored) { o.slowReveal = stored == 1; }
 
 // The stored whole number, when there is one.
-std::optional<int> storedNumber(const SettingsStore& store, const char* name)
+std::optional<int> storedNumber(const SettingsStore& store, const char* key)
 {
-    const std::optional<QString> text = storedText(store, name);
+    const std::optional<QString> text = storedText(store, key);
     if (!text)
         return std::nullopt;
     bool isNumber = false;
@@ -38,57 +61,54 @@ std::optional<int> storedNumber(const SettingsStore& store, const char* name)
 const std::vector<OptionSetting>& optionSettings()
 {
     static const std::vector<OptionSetting> rows = {
-        choice("Joueurs", 1, {ctl::onePlayer, ctl::playersTakingTurns, ctl::playersSharingGrid}),
-        choice("Longueur", 5,
-               {ctl::length5, ctl::length6, ctl::length7, ctl::length8, ctl::length9,
-                ctl::length10}),
-        choice("Partie", 1, {ctl::pointsGame, ctl::timedGame}), // 1 "En points", 2 "Super Partie"
-        number("Points", ctl::pointsField, 100, 2000),
-        number("Mots", ctl::wordsField, 2, 30),
-        number("Minutes", ctl::minutesField, 1, 30),
-        switchOf("DeuxLettres", ctl::secondLetterBox),
-        switchOf("LimiteMot", ctl::wordTimeLimitBox),
-        number("Secondes", ctl::secondsField, 4, 60),
-        choice("Vitesse", 1, {ctl::slowReveal, ctl::fastReveal}), // 1 "1/4 de seconde", 2 "1/8 de seconde"
-        switchOf("AjoutMots", ctl::addWordsBox),
-        switchOf("MotsRares", ctl::rareWordsBox),
-        switchOf("LettresClaires", ctl::lightLetters),
-        switchOf("ClavierEcran", ctl::screenKeyboard),
-        switchOf("AnnoncerTemps", ctl::announceTime),
+        choiceOf<Players, &GameOptions::players>("Joueurs", 3),
+        {"Longueur", K::Choice, kMinWordLength, kMaxWordLength, storedLength, restoreLength},
+        choiceOf<GameType, &GameOptions::type>("Partie", 2), // 1 "En points", 2 "Super Partie"
+        number<&GameOptions::targetPoints>("Points", 100, 2000),
+        number<&GameOptions::targetWords>("Mots", 2, 30),
+        number<&GameOptions::minutes>("Minutes", 1, 30),
+        switchOf<&GameOptions::secondLetter>("DeuxLettres"),
+        switchOf<&GameOptions::wordTimeLimit>("LimiteMot"),
+        number<&GameOptions::secondsPerWord>("Secondes", 4, 60),
+        {"Vitesse", K::Choice, 1, 2, storedSpeed, restoreSpeed},
+        switchOf<&GameOptions::addWordsDuringGame>("AjoutMots"),
+        switchOf<&GameOptions::rareWords>("MotsRares"),
+        switchOf<&GameOptions::lightLetters>("LettresClaires"),
+        switchOf<&GameOptions::screenKeyboard>("ClavierEcran"),
+        switchOf<&GameOptions::announceTime>("AnnoncerTemps"),
     };
     return rows;
 }
 
-void readOptions(Controls& controls, const SettingsStore& store)
+const OptionSetting* optionSetting(const char* key)
+{
+    for (const OptionSetting& row : optionSettings())
+        if (std::strcmp(row.key, key) == 0)
+            return &row;
+    return nullptr;
+}
+
+std::optional<NumberRange> numberRange(int GameOptions::*field)
+{
+    for (const OptionSetting& row : optionSettings())
+        if (row.kind == K::Number && row.number == field)
+            return NumberRange{row.minimum, row.maximum};
+    return std::nullopt;
+}
+
+void readStoredOptions(const SettingsStore& store, GameOptions& options)
 {
     for (const OptionSetting& row : optionSettings()) {
-        const std::optional<int> stored = storedNumber(store, row.name);
-        if (!stored || *stored < row.minimum || *stored > row.maximum)
-            continue;
-        switch (row.kind) {
-        case K::Switch: controls.setChecked(row.toggles.front(), *stored != 0); break;
-        case K::Number: controls.setValue(*row.field, *stored); break;
-        case K::Choice: controls.setChecked(row.toggles[std::size_t(*stored - row.minimum)], true); break;
-        }
+        const std::optional<int> stored = storedNumber(store, row.key);
+        if (stored && *stored >= row.minimum && *stored <= row.maximum)
+            row.restore(options, *stored);
     }
 }
 
-void writeOptions(const Controls& controls, SettingsStore& store)
+void writeStoredOptions(const GameOptions& options, SettingsStore& store)
 {
-    for (const OptionSetting& row : optionSettings()) {
-        int value = 0;
-        switch (row.kind) {
-        case K::Switch: value = controls.isChecked(row.toggles.front()) ? 1 : 0; break;
-        case K::Number: value = controls.value(*row.field); break;
-        case K::Choice:
-            value = row.minimum;
-            for (std::size_t i = 0; i < row.toggles.size(); ++i)
-                if (controls.isChecked(row.toggles[i]))
-                    value = row.minimum + int(i);
-            break;
-        }
-        store.setText(QLatin1String(row.name), QString::number(value));
-    }
+    for (const OptionSetting& row : optionSettings())
+        store.setText(QLatin1String(row.key), QString::number(row.stored(options)));
 }
 
 } // namespace peldo

@@ -45,12 +45,7 @@ QString partialText(const QString& path)
 
 } // namespace
 
-Session::PlayerList& Session::playerList(ListCtl control)
-{
-    return control == m_lists[0].control ? m_lists[0] : m_lists[1];
-}
-
-QString Session::listPath(const PlayerList& list) const
+QString Session::listPath(const ListFile& list) const
 {
     return m_playerFolder + QLatin1String(list.fileName);
 }
@@ -60,8 +55,8 @@ void Session::loadPlayerLists()
     m_folders = playerFolders();
     const PlayerFolders& folders = m_folders;
     m_playerFolder = folders.save;
-    for (PlayerList& list : m_lists) {
-        const bool addedWords = list.control == ctl::addedWordsList;
+    for (ListFile& list : m_lists) {
+        const bool addedWords = list.which == PlayerList::AddedWords;
         list.kept = KeptList({listPath(list), addedWords ? layoutAddedWords() : QStringList(), addedWords});
         const QString readFrom = listToRead(folders, QLatin1String(list.fileName));
         QString problem;
@@ -75,15 +70,14 @@ void Session::loadPlayerLists()
     }
 }
 
-// The list box shows the list as kept, in its own order, which the list takes on.
-void Session::show(PlayerList& list)
+// The game shows the list as kept, in its own order, which the list takes on.
+void Session::show(ListFile& list)
 {
-    Controls& controls = m_engine.controls();
-    controls.setItems(list.control, list.kept.entries());
-    list.kept.adoptOrder(controls.items(list.control));
+    m_engine.replaceList(list.which, list.kept.entries());
+    list.kept.adoptOrder(m_engine.list(list.which));
 }
 
-SaveResult Session::saveList(PlayerList& list, bool showChanges)
+SaveResult Session::saveList(ListFile& list, bool showChanges)
 {
     bool othersChanged = false;
     const SaveResult result = list.kept.save(&othersChanged);
@@ -97,12 +91,12 @@ SaveResult Session::saveList(PlayerList& list, bool showChanges)
 
 // Saving as the game goes: a list is saved as soon as it changes. A failure is told at once, once for each cause;
 // the change stays in the list for this game, and the next change and the close try again.
-void Session::listChanged(ListCtl control)
+void Session::listChanged(PlayerList which)
 {
     if (m_stage != Stage::Running)
         return;
-    PlayerList& list = playerList(control);
-    if (list.kept.take(m_engine.controls().items(control)))
+    ListFile& list = listFile(which);
+    if (list.kept.take(m_engine.list(which)))
         show(list);
     const SaveResult result = saveList(list, true);
     if (!result.saved && result.cause != list.told) {
@@ -112,20 +106,20 @@ void Session::listChanged(ListCtl control)
 }
 
 // A list's panel opens: what other windows saved meanwhile is shown.
-void Session::refresh(ListCtl control)
+void Session::refresh(PlayerList which)
 {
     if (m_stage != Stage::Running)
         return;
-    PlayerList& list = playerList(control);
-    list.kept.take(m_engine.controls().items(control));
+    ListFile& list = listFile(which);
+    list.kept.take(m_engine.list(which));
     if (list.kept.refresh())
         show(list);
 }
 
 void Session::savePlayerLists(QStringList& problems)
 {
-    for (PlayerList& list : m_lists) {
-        list.kept.take(m_engine.controls().items(list.control));
+    for (ListFile& list : m_lists) {
+        list.kept.take(m_engine.list(list.which));
         // The window is closing: what other windows saved is not shown any more.
         const SaveResult result = saveList(list, false);
         // A file that cannot be read, left as it is with nothing of this game lost, was told at start-up.

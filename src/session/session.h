@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/controls.h"
 #include "engine/list_keeper.h"
 #include "session/kept_list.h"
 #include "session/player_files.h"
@@ -61,19 +60,20 @@ public:
     Statistics& statistics() { return m_statistics; }
 
 private:
-    struct PlayerList {
-        ListCtl control;
+    // One of the player's lists and the file it is kept in.
+    struct ListFile {
+        PlayerList which;
         const char* fileName;
         KeptList kept{};
         QString told{}; // the cause of the save failure last told, until a save succeeds
     };
 
-    void listChanged(ListCtl list) override;
-    void refresh(ListCtl list) override;
-    PlayerList& playerList(ListCtl control);
-    QString listPath(const PlayerList& list) const;
-    void show(PlayerList& list);
-    SaveResult saveList(PlayerList& list, bool showChanges);
+    void listChanged(PlayerList which) override;
+    void refresh(PlayerList which) override;
+    ListFile& listFile(PlayerList which) { return m_lists[std::size_t(which)]; }
+    QString listPath(const ListFile& list) const;
+    void show(ListFile& list);
+    SaveResult saveList(ListFile& list, bool showChanges);
     bool readBackground(const QString& path);
     void loadPlayerLists();
     void openStatistics();
@@ -92,7 +92,7 @@ private:
     bool m_startFailed = false;
     QString m_playerFolder;
     PlayerFolders m_folders;
-    PlayerList m_lists[2];
+    ListFile m_lists[2]; // by PlayerList
     Statistics m_statistics;
     QStringList m_messages; // waiting to be shown
     QObject m_messageTimer;  // what the wait for the event loop hangs on: gone with the session

@@ -30,9 +30,9 @@ namespace {
 // control character (a line break in a name would split the result line that records it). A character that the
 // results file cannot hold (one the field refuses when typed) shows as the "?" the file would hold: the
 // results line on screen is the one on disk.
-QString readName(const SettingsStore& store, const char* name, const char* fallback)
+QString readName(const SettingsStore& store, const char* name, const QString& fallback)
 {
-    QString text = storedText(store, name).value_or(QLatin1String(fallback));
+    QString text = storedText(store, name).value_or(fallback);
     text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return decodeCp1252(encodeCp1252(text.toUpper())).left(kMaxNameLength);
 }
@@ -49,21 +49,23 @@ bool readSwitch(const SettingsStore& store, const char* name, bool fallback)
 
 } // namespace
 
-void readSettings(Controls& controls, const SettingsStore& store)
+GameOptions readSettings(const SettingsStore& store, GameOptions base)
 {
-    controls.setText(ctl::nameField1, readName(store, kSettingName1, kDefaultName1));
-    controls.setText(ctl::nameField2, readName(store, kSettingName2, kDefaultName2));
-    controls.setChecked(ctl::soundBox, readSwitch(store, kSettingSound, true));
-    readOptions(controls, store);
+    // The names and the sound fall back to the panels' defaults, whatever `base` holds.
+    const GameOptions defaults;
+    base.name1 = readName(store, kSettingName1, defaults.name1);
+    base.name2 = readName(store, kSettingName2, defaults.name2);
+    base.sound = readSwitch(store, kSettingSound, defaults.sound);
+    readStoredOptions(store, base);
+    return base;
 }
 
-bool writeSettings(const Controls& controls, SettingsStore& store)
+bool writeSettings(const GameOptions& options, SettingsStore& store)
 {
-    store.setText(QLatin1String(kSettingName1), controls.text(ctl::nameField1));
-    store.setText(QLatin1String(kSettingName2), controls.text(ctl::nameField2));
-    store.setText(QLatin1String(kSettingSound),
-                  controls.isChecked(ctl::soundBox) ? QStringLiteral("1") : QStringLiteral("0"));
-    writeOptions(controls, store);
+    store.setText(QLatin1String(kSettingName1), options.name1);
+    store.setText(QLatin1String(kSettingName2), options.name2);
+    store.setText(QLatin1String(kSettingSound), options.sound ? QStringLiteral("1") : QStringLiteral("0"));
+    writeStoredOptions(options, store);
     return store.flush();
 }
 

@@ -19,10 +19,8 @@ void Session::closeDown()
 {
     if (m_stage == Stage::Closed)
         return;
-    Controls& controls = m_engine.controls();
     // The clocks would go on inside the message box below and could record a result after the save.
-    for (TimerCtl timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
-        controls.setEnabled(timer, false);
+    m_engine.stopClocks();
 
     QStringList problems;
     if (isNormalRun()) {
@@ -33,8 +31,8 @@ void Session::closeDown()
     }
     // What was waiting to be told is in the close's own message, or no longer matters.
     m_messages.clear();
-    // Before start-up read them, the fields hold the layout's defaults, not the player's settings.
-    if (m_settingsRead && !writeSettings(controls, m_settings))
+    // Before start-up read them, the options are the panels' defaults, not the player's settings.
+    if (m_settingsRead && !writeSettings(m_engine.playerOptions(), m_settings))
         problems.append(QStringLiteral("Impossible d'enregistrer les réglages (noms des joueurs, effets sonores, options) "
                                        "dans \"%1\".")
                             .arg(m_settings.location()));

@@ -31,7 +31,7 @@ bool canOpen(const QString& path)
 
 Session::Session(Engine& engine, SessionWindow& window, SettingsStore& settings)
     : m_engine(engine), m_window(window), m_settings(settings),
-      m_lists{{ctl::addedWordsList, kAddedWordsFile}, {ctl::resultsList, kResultsFile}}
+      m_lists{{PlayerList::AddedWords, kAddedWordsFile}, {PlayerList::Results, kResultsFile}}
 {
     m_engine.setListKeeper(this);
     // The engine goes before the session (the window's member before its children): nothing to remove later.
@@ -42,13 +42,11 @@ void Session::startUp()
 {
     if (m_stage != Stage::Created)
         return;
-    Controls& controls = m_engine.controls();
     GameState& state = m_engine.state();
 
     m_window.showMinimized();
-    readSettings(controls, m_settings);
     // A hand-edited file may hold a Super Partie for two players: the option rules settle it at once.
-    m_engine.updateOptionAvailability();
+    m_engine.loadOptions(settledOptions(readSettings(m_settings, m_engine.playerOptions())));
     m_settingsRead = true;
     m_window.setClientSize(kClientWidth, kClientHeight);
     m_window.setBoardGeometry(kBoardLeft, kBoardTop, kBoardWidth, kBoardHeight);
@@ -68,7 +66,7 @@ void Session::startUp()
     // Without the accent table, solutions read in plain capitals: nothing a game needs is lost.
     m_engine.accents().load(folder + QLatin1String(kAccentFile));
     state.typedCount = 0;
-    controls.setVisible(ctl::messagePanel, false);
+    m_engine.setMessageShowing(false);
 
     if (!missing.isEmpty()) {
         // Also on the standard error, with the names, for whoever started the game from a terminal or a script.

@@ -38,22 +38,17 @@ static void registerPictures()
 namespace peldo {
 namespace {
 
-struct ClickRow {
-    const char* control;
-    void (Engine::*handler)();
+struct PanelClick {
+    ButtonCtl button;
+    void (PanelButtons::*handler)();
 };
 
-// Who serves a click. "Quitter" and the window's own events go to the start-up hooks instead.
-constexpr ClickRow kClicks[] = {
-    {"startButton", &Engine::startOrStopClicked},    {"optionsButton", &Engine::gameOptionsClicked},
-    {"scoresButton", &Engine::showScoresClicked},  {"helpButton", &Engine::helpClicked},
-    {"dictionaryButton", &Engine::dictionaryClicked},  {"optionsOkButton", &Engine::optionsOkClicked},
-    {"helpOkButton", &Engine::helpOkClicked}, {"resultsOkButton", &Engine::scoresOkClicked},
-    {"deleteResultButton", &Engine::deleteResultClicked}, {"dictionaryOkButton", &Engine::dictionaryOkClicked},
-    {"deleteWordButton", &Engine::deleteAddedWordClicked},  {"messageOkButton", &Engine::messageOkClicked},
-    // The handlers of the game type and of the per-word option only apply the option rules.
-    {"pointsGame", &Engine::updateOptionAvailability},      {"timedGame", &Engine::updateOptionAvailability},
-    {"wordTimeLimitBox", &Engine::updateOptionAvailability},
+constexpr PanelClick kPanelClicks[] = {
+    {ctl::optionsButton, &PanelButtons::optionsClicked},       {ctl::optionsOkButton, &PanelButtons::optionsOkClicked},
+    {ctl::scoresButton, &PanelButtons::scoresClicked},         {ctl::resultsOkButton, &PanelButtons::resultsOkClicked},
+    {ctl::helpButton, &PanelButtons::helpClicked},             {ctl::helpOkButton, &PanelButtons::helpOkClicked},
+    {ctl::dictionaryButton, &PanelButtons::dictionaryClicked}, {ctl::dictionaryOkButton, &PanelButtons::dictionaryOkClicked},
+    {ctl::deleteWordButton, &PanelButtons::deleteWordClicked}, {ctl::deleteResultButton, &PanelButtons::deleteResultClicked},
 };
 
 struct TimerHandler {
@@ -103,9 +98,9 @@ QImage readBmp(const QString& resource)
 
 } // namespace
 
-MainWindow::MainWindow(SoundDevice& sound, Platform* platform, QWidget* parent)
-    : QWidget(parent), m_ownPlatform(platform ? nullptr : std::make_unique<QtPlatform>(*this)),
-      m_platform(platform ? platform : m_ownPlatform.get()), m_cues(sound), m_engine(m_controls, *m_platform, m_cues)
+MainWindow::MainWindow(SoundDevice& sound, Desktop* desktop, QWidget* parent)
+    : QWidget(parent), m_ownDesktop(desktop ? nullptr : std::make_unique<QtPlatform>(*this)),
+      m_desktop(desktop ? desktop : m_ownDesktop.get()), m_cues(sound), m_engine(m_enginePlatform, m_cues)
 {
     registerPictures();
     setObjectName(QStringLiteral("mainWindow"));
@@ -129,6 +124,7 @@ MainWindow::MainWindow(SoundDevice& sound, Platform* platform, QWidget* parent)
     loadPictures();
     createTimers();
     mapControls();
+    createGameView();
     createPauseCover();
     connectHandlers();
     m_screenKeyboard = std::make_unique<ScreenKeyboard>(
@@ -148,6 +144,17 @@ MainWindow::MainWindow(SoundDevice& sound, Platform* platform, QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_engine.removeListener(&m_news);
+    m_engine.setView(nullptr);
+}
+
+void MainWindow::createGameView()
+{
+    m_optionsForm = std::make_unique<OptionsForm>(m_controls, [this](const GameOptions& o) { m_engine.setOptions(o); });
+    m_engine.setOptions(m_optionsForm->read());
+    m_view = std::make_unique<FormView>(m_controls, m_engine,
+                                        [this](const GameOptions& o) { m_optionsForm->show(o); });
+    m_engine.setView(m_view.get());
+    m_panels = std::make_unique<PanelButtons>(m_controls, m_engine, *m_optionsForm);
 }
 
 void MainWindow::loadPictures()
@@ -193,10 +200,17 @@ void MainWindow::createTimers()
 
 void MainWindow::connectHandlers()
 {
-    for (const ClickRow& row : kClicks) {
-        auto* button = qobject_cast<QAbstractButton*>(control(QString::fromLatin1(row.control)));
-        connect(button, &QAbstractButton::clicked, this, [this, handler = row.handler] { (m_engine.*handler)(); });
-    }
+    auto onClick = [this](WidgetCtl button, std::function<void()> handler) {
+        connect(qobject_cast<QAbstractButton*>(m_controls.widget(button)), &QAbstractButton::clicked, this,
+                std::move(handler));
+    };
+    for (const PanelClick& row : kPanelClicks)
+        onClick(row.button, [this, handler = row.handler] { (m_panels.get()->*handler)(); });
+    onClick(ctl::startButton, [this] { m_engine.startOrStopClicked(); });
+    onClick(ctl::messageOkButton, [this] { m_engine.messageOkClicked(); });
+    // The game type and the per-word limit grey out what does not apply to them.
+    for (ToggleCtl toggle : {ctl::pointsGame, ctl::timedGame, ctl::wordTimeLimitBox})
+        onClick(toggle, [this] { m_optionsForm->updateAvailability(); });
     connect(qobject_cast<QAbstractButton*>(control(QStringLiteral("quitButton"))), &QAbstractButton::clicked, this,
             [this] {
                 if (m_onQuit)
@@ -204,7 +218,7 @@ void MainWindow::connectHandlers()
             });
     // The title's hint promises the help: a click on it does what "Aide" does.
     dynamic_cast<AnimatedPicture*>(control(QStringLiteral("titleAnimation")))
-        ->setClickHandler([this] { m_engine.helpClicked(); });
+        ->setClickHandler([this] { m_panels->helpClicked(); });
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state)

@@ -4,7 +4,11 @@
 
 #include "engine/engine.h"
 #include "shell/form_controls.h"
+#include "shell/form_view.h"
+#include "shell/options_form.h"
+#include "shell/panels.h"
 #include "shell/spoken_news.h"
+#include "shell/window_platform.h"
 #include "sound/cue_player.h"
 
 #include <QHash>
@@ -27,16 +31,21 @@ class NewsPoint;
 class DialogFocus;
 
 // The game's only window: a borderless black 1024 x 768 surface with the board, the time bars, the
-// buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game's
-// routines (`Engine`) and the controls they read and write (`FormControls`); its three timers drive them.
+// buttons, the four pop-up panels and the message panel, built from the layout tables. It owns the game
+// (`Engine`), calls its actions on clicks and keys and its ticks on its three timers, and shows what the game
+// tells through its view (`FormView`).
 class MainWindow : public QWidget {
 public:
-    // `platform` replaces the desktop's services (tests); by default the window uses its own.
-    explicit MainWindow(SoundDevice& sound, Platform* platform = nullptr, QWidget* parent = nullptr);
+    // `desktop` replaces the desktop's services (tests); by default the window uses its own.
+    explicit MainWindow(SoundDevice& sound, Desktop* desktop = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Engine& engine() { return m_engine; }
-    Platform& platform() { return *m_platform; }
+    Desktop& platform() { return *m_desktop; }
+    // The option controls, read and shown as one value.
+    OptionsForm& optionsForm() { return *m_optionsForm; }
+    // The panels' buttons.
+    PanelButtons& panels() { return *m_panels; }
 
     // Hooks of the start-up and shut-down sequence, each run on the window's event loop.
     // The first time the window is shown while the application is active (queued, so it may open boxes).
@@ -67,7 +76,7 @@ public:
     // A control by its layout name (every widget's object name is its layout name).
     QWidget* control(const QString& name) const { return m_byName.value(name); }
     QObject* control(Ctl c) const { return m_controls.object(c); }
-    // The controls as the game's routines read and write them.
+    // The window's controls, typed by kind.
     Controls& controls() { return m_controls; }
 
     // The reveal timer pauses while another application is active; the first activation runs the start-up.
@@ -120,6 +129,7 @@ private:
     void connectHandlers();
     void createTimers();
     void mapControls();
+    void createGameView();
     void refreshBoard();
     void boardChanged();
     // mainwindow_pause.cpp
@@ -127,11 +137,15 @@ private:
     void updateBackgroundPause(Qt::ApplicationState state);
     void checkFirstActivation(Qt::ApplicationState state);
 
-    std::unique_ptr<Platform> m_ownPlatform;
-    Platform* m_platform;
+    std::unique_ptr<Desktop> m_ownDesktop;
+    Desktop* m_desktop;
     CuePlayer m_cues;
     FormControls m_controls; // found once the layout is built
+    WindowPlatform m_enginePlatform{*m_desktop, m_controls};
     Engine m_engine;
+    std::unique_ptr<OptionsForm> m_optionsForm;
+    std::unique_ptr<FormView> m_view;
+    std::unique_ptr<PanelButtons> m_panels;
     QHash<QString, QWidget*> m_byName;
     PictureBox* m_boardPicture = nullptr;
     QString m_announcedReading; // the board's reading when screen readers were last told

@@ -138,7 +138,7 @@ bool MainWindow::pressFocusedButton()
     if (focused != control(QStringLiteral("startButton")))
         return false;
     // The game may end while the question is open: "Oui" then stops nothing, and starts nothing either.
-    if (m_platform->confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?")) && m_engine.gameRunning())
+    if (m_desktop->confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?")) && m_engine.gameRunning())
         clickButton("startButton");
     return true;
 }

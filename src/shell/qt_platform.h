@@ -12,7 +12,7 @@ namespace peldo {
 
 // The desktop's services for the game: random numbers, today's date, the beep and the modal boxes,
 // shown over the window that holds `form` (the full-screen view when there is one).
-class QtPlatform : public Platform {
+class QtPlatform : public Desktop {
 public:
     // Seeded at once: the first player of the first game is drawn before any grid reseeds.
     explicit QtPlatform(QWidget& form) : m_form(&form) { reseedRandom(); }

@@ -11,6 +11,10 @@ SpinField::SpinField(int minimum, int maximum, int step, int value, QWidget* par
     : QAbstractSpinBox(parent), m_minimum(minimum), m_maximum(maximum), m_step(step)
 {
     setValue(value);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (m_onChange)
+            m_onChange();
+    });
 }
 
 int SpinField::value() const

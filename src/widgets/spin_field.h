@@ -3,6 +3,8 @@
 
 #include <QAbstractSpinBox>
 
+#include <functional>
+
 namespace peldo {
 
 // A whole-number field with arrows. Typing accepts digits, signs and the decimal separator only; a text
@@ -16,6 +18,8 @@ public:
     int value() const;
     // Shows `value` brought into the range.
     void setValue(int value);
+    // Called whenever the text changes, by typing, the arrows or setValue.
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
     QValidator::State validate(QString& input, int& pos) const override;
     void stepBy(int steps) override;
@@ -28,6 +32,7 @@ private:
     int m_minimum;
     int m_maximum;
     int m_step;
+    std::function<void()> m_onChange;
 };
 
 } // namespace peldo

@@ -8,6 +8,7 @@ EngineRig::EngineRig()
 {
     static const QByteArray background = plainBoardJpeg(QColor(90, 90, 90), 95);
     engine.state().background.setData(background);
+    engine.setView(&view);
 }
 
 void EngineRig::setWords(int length, const QStringList& words)
@@ -36,11 +37,18 @@ void EngineRig::type(const QString& letters)
 int EngineRig::runReveal(int limit)
 {
     int ticks = 0;
-    while (controls.isEnabled(ctl::revealTimer) && ticks < limit) {
+    while (engine.revealRunning() && ticks < limit) {
         engine.revealTick();
         ++ticks;
     }
     return ticks;
+}
+
+void EngineRig::changeOptions(const std::function<void(GameOptions&)>& change)
+{
+    GameOptions options = engine.playerOptions();
+    change(options);
+    engine.setOptions(options);
 }
 
 } // namespace peldo::testing

@@ -9,7 +9,7 @@ QStringList optionLog(const char* verb)
 {
     QStringList log;
     for (const OptionSetting& row : optionSettings())
-        log.append(QLatin1String(verb) + QLatin1String(row.name));
+        log.append(QLatin1String(verb) + QLatin1String(row.key));
     return log;
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace peldo::testing {
 
 class GridRig : public EngineRig {
@@ -16,24 +18,39 @@ public:
     {
         // The message panel shows, as after an earlier game: whatever the end of a grid does next,
         // it sets up no new grid, so a test sees the grid it played.
-        controls.setVisible(ctl::messagePanel, true);
+        engine.setMessageShowing(true);
         engine.setRunning(true);
     }
 
     GameState& state() { return engine.state(); }
     Board& board() { return engine.board(); }
-    bool revealRunning() const { return controls.isEnabled(ctl::revealTimer); }
+    bool revealRunning() const { return engine.revealRunning(); }
+
+    // The length the next grid takes, as checked in the options (0: none checked).
+    void chooseLength(int length)
+    {
+        changeOptions([length](GameOptions& o) { o.wordLength = length; });
+    }
 
     // A new grid of `secret`'s length; the table of that length holds `secret` and `others`.
     void startGrid(const QString& secret, const QStringList& others = {})
     {
-        QStringList words = others;
-        if (!words.contains(secret))
-            words.append(secret);
-        setWords(int(secret.size()), words);
-        controls.chooseLength(int(secret.size()));
+        holdWords(secret, others);
         drawNext(secret);
         engine.newGrid();
+        expectRulesHold();
+    }
+    // The same grid as the first of a game started with "Commencer": the players are named and the turn line
+    // says whose turn it is.
+    void startGame(const QString& secret, const QStringList& others = {})
+    {
+        holdWords(secret, others);
+        // Two players: the first draw picks who begins, here player 1.
+        if (engine.playerOptions().twoPlayers())
+            platform.draws.push_back(1);
+        drawNext(secret);
+        engine.setRunning(false);
+        engine.startOrStopClicked();
         expectRulesHold();
     }
 
@@ -62,15 +79,25 @@ public:
         }
         return ticks;
     }
-    // Hands the reveal a proposal as `submitRow` leaves an accepted one, whatever its first letter: the marking
-    // examples pair secrets and proposals that start differently, which typing would refuse.
+    // Submits `word` in the next row as an accepted proposal, whatever its first letter: the marking examples
+    // pair secrets and proposals that start differently, which typing would refuse. The word counts as known
+    // (the player's added words take it when its table lacks it), and the secret lends it its first letter for
+    // the submission only, so the reveal judges it against the real secret.
     void submitAccepted(const QString& word)
     {
+        const QByteArray proposal = word.toLatin1();
+        const int lastSlot = std::max(0, state().wordCounts[std::size_t(proposal.size())] - 1);
+        if (state().wordTables[int(proposal.size())].indexOf(proposal, lastSlot) < 0 &&
+            !engine.list(PlayerList::AddedWords).contains(word))
+            engine.replaceList(PlayerList::AddedWords, engine.list(PlayerList::AddedWords) + QStringList{word});
+        QByteArray& secret = state().secret;
+        const char first = secret.at(0);
+        secret[0] = proposal.at(0);
         ++state().row;
-        state().proposal = word.toLatin1();
-        state().refused = false;
-        state().column = 0;
-        controls.setEnabled(ctl::revealTimer, true);
+        engine.submitRow(proposal);
+        secret[0] = first;
+        EXPECT_FALSE(state().refused) << word.toStdString();
+        expectRulesHold();
     }
     void proposeWord(const QString& word)
     {
@@ -131,6 +158,16 @@ public:
                 if (engine.board().colorAt(x, y) == kBlack)
                     return true;
         return false;
+    }
+
+private:
+    void holdWords(const QString& secret, const QStringList& others)
+    {
+        QStringList words = others;
+        if (!words.contains(secret))
+            words.append(secret);
+        setWords(int(secret.size()), words);
+        chooseLength(int(secret.size()));
     }
 };
 

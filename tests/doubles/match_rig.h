@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window as it stands after start-up, with a small dictionary of six-letter words (the default length).
+// A game as it stands after start-up, with a small dictionary of six-letter words (the default length).
 #pragma once
 
 #include "doubles/engine_rig.h"
+#include "doubles/event_recorder.h"
 #include "grid/geometry.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +19,43 @@ public:
     MatchRig()
     {
         setWords(6, kSixLetterWords);
-        // Start-up hides the message panel.
-        controls.setVisible(ctl::messagePanel, false);
+        // Start-up closes the message panel.
+        engine.setMessageShowing(false);
+        engine.addListener(&events);
     }
+    ~MatchRig() { engine.removeListener(&events); }
+    MatchRig(const MatchRig&) = delete;
+    MatchRig& operator=(const MatchRig&) = delete;
 
     GameState& state() { return engine.state(); }
-    QString text(TextCtl c) const { return controls.text(c); }
-    bool running(TimerCtl timer) const { return controls.isEnabled(timer); }
 
-    void choosePlayers(ToggleCtl mode) { controls.setChecked(mode, true); }
+    void choosePlayers(Players players)
+    {
+        changeOptions([players](GameOptions& o) { o.players = players; });
+    }
+    // A Super Partie: the options' rule leaves it one player.
     void chooseTimed(int words, int minutes)
     {
-        controls.setChecked(ctl::timedGame, true);
-        engine.updateOptionAvailability();
-        controls.setValue(ctl::wordsField, words);
-        controls.setValue(ctl::minutesField, minutes);
+        changeOptions([words, minutes](GameOptions& o) {
+            o.type = GameType::Timed;
+            o.targetWords = words;
+            o.minutes = minutes;
+            o = settledOptions(o);
+        });
     }
     void limitWordTime(int seconds)
     {
-        controls.setChecked(ctl::wordTimeLimitBox, true);
-        controls.setValue(ctl::secondsField, seconds);
+        changeOptions([seconds](GameOptions& o) {
+            o.wordTimeLimit = true;
+            o.secondsPerWord = seconds;
+        });
     }
 
-    // "Commencer" with `secret` as the first grid's word; `firstPlayerDraw` is used by two-player games.
+    // "Commencer" with `secret` as the first grid's word; `firstPlayerDraw` is used by two-player games (0: player
+    // 2 begins, 1: player 1).
     void start(const QString& secret, int firstPlayerDraw = 1)
     {
-        if (!controls.isChecked(ctl::onePlayer))
+        if (engine.playerOptions().twoPlayers())
             platform.draws.push_back(firstPlayerDraw);
         drawNext(secret);
         engine.startOrStopClicked();
@@ -56,13 +68,9 @@ public:
             drawNext(nextSecret);
         type(word);
         runReveal();
-        const QStringList broken = invariantViolations(state(), running(ctl::revealTimer));
-        EXPECT_TRUE(broken.isEmpty()) << broken.join(QStringLiteral("; ")).toStdString();
+        expectInvariants();
     }
-    void find(const QString& nextSecret = QString())
-    {
-        propose(QString::fromLatin1(state().secret), nextSecret);
-    }
+    void find(const QString& nextSecret = QString()) { propose(QString::fromLatin1(state().secret), nextSecret); }
     // Six wrong (refused) proposals: the solution is shown and the grid ends.
     void fail(const QString& nextSecret = QString())
     {
@@ -72,15 +80,21 @@ public:
         propose(wrong, nextSecret);
     }
 
-    // Clock ticks as the window's timers deliver them: only while the clock runs.
+    void expectInvariants()
+    {
+        const QStringList broken = invariantViolations(state(), running(Clock::Reveal));
+        EXPECT_TRUE(broken.isEmpty()) << broken.join(QStringLiteral("; ")).toStdString();
+    }
+
+    // Clock ticks as the window's timers deliver them: only while the engine runs the clock.
     void tickGameClock(int times = 1)
     {
-        for (int i = 0; i < times && running(ctl::gameClockTimer); ++i)
+        for (int i = 0; i < times && running(Clock::Game); ++i)
             engine.gameClockTick();
     }
     void tickWordClock(int times = 1)
     {
-        for (int i = 0; i < times && running(ctl::wordClockTimer); ++i)
+        for (int i = 0; i < times && running(Clock::Word); ++i)
             engine.wordClockTick();
     }
 
@@ -94,6 +108,12 @@ public:
     {
         const std::vector<int> waited = sound.waitedCues();
         return int(std::count(waited.begin(), waited.end(), cue));
+    }
+
+    // A result as the results list holds it: dated by the desktop's today.
+    QString resultLine(const QString& text) const
+    {
+        return QStringLiteral("Le ") + platform.date + QLatin1Char(' ') + text;
     }
 
     // Whether the letter boxes of the entry row's first columns hold nothing but the navy background.
@@ -111,14 +131,19 @@ public:
         return true;
     }
 
-    // The game has stopped: "Commencer" again, the options open, no clock running.
+    // The game has stopped: "Commencer" again with the options and "Mot du jour" open, and no clock running,
+    // neither in the engine nor in the window's timers.
     void expectGameOver() const
     {
-        EXPECT_EQ(text(ctl::startButton), QStringLiteral("Commencer"));
-        EXPECT_TRUE(controls.isEnabled(ctl::optionsButton));
-        for (auto timer : {ctl::revealTimer, ctl::gameClockTimer, ctl::wordClockTimer})
-            EXPECT_FALSE(running(timer)) << controlName(timer);
+        EXPECT_FALSE(view.running);
+        EXPECT_FALSE(engine.gameRunning());
+        for (Clock clock : {Clock::Reveal, Clock::Game, Clock::Word}) {
+            EXPECT_FALSE(engine.clockRunning(clock)) << "clock " << int(clock);
+            EXPECT_FALSE(platform.running(clock)) << "timer " << int(clock);
+        }
     }
+
+    EventRecorder events; // every event since the rig was made
 };
 
 } // namespace peldo::testing

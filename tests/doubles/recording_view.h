@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/game_view.h"
+#include "match/result_texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,16 +27,9 @@ struct RecordingView : GameView {
     void gridNumberChanged(int number) override { gridNumber = number; }
     void scoresChanged(int s1, int s2, bool timed) override
     {
-        // As the score fields show them: points, or words once there are some.
-        auto shown = [timed](int score, const QString& before) {
-            if (!timed)
-                return QString::number(score) + QStringLiteral(" pts");
-            const int words = score / 50;
-            return words > 0 ? QString::number(words) + (words > 1 ? QStringLiteral(" mots") : QStringLiteral(" mot"))
-                             : before;
-        };
-        score1 = shown(s1, score1);
-        score2 = shown(s2, score2);
+        // As the score fields show them.
+        score1 = scoreFieldText(s1, timed).value_or(score1);
+        score2 = scoreFieldText(s2, timed).value_or(score2);
     }
     void turnChanged(int p, const QString& text) override
     {

@@ -59,6 +59,7 @@ QByteArray GameFolders::readFile(const QString& path)
 
 WindowRig::WindowRig()
 {
+    engine.setView(&view);
     platform.onClose = [this] { session.closeDown(); };
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "doubles/fake_controls.h"
 #include "doubles/fake_platform.h"
 #include "doubles/fake_session_window.h"
 #include "doubles/fake_settings_store.h"
 #include "doubles/recording_sound_device.h"
+#include "doubles/recording_view.h"
 #include "engine/engine.h"
 #include "session/session.h"
 
@@ -53,11 +53,11 @@ struct WindowRig {
     // Runs what waits in the event loop: the messages the session shows once the game's routine has returned.
     static void showWaitingMessages();
 
-    FakeControls controls;
     ClosingPlatform platform;
     RecordingSoundDevice sound;
     CuePlayer cues{sound};
-    Engine engine{controls, platform, cues};
+    RecordingView view; // what the window would show
+    Engine engine{platform, cues};
     FakeSessionWindow window;
     FakeSettingsStore settings;
     Session session{engine, window, settings};

@@ -145,8 +145,9 @@ class BoardReadingGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        rig.controls.setText(ctl::turnLabel, QStringLiteral("À JOUEUR 1 de jouer"));
-        rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET")});
+        // Started with "Commencer", so that the turn line names the player.
+        rig.startGame(QStringLiteral("TERRE"), {QStringLiteral("TREET")});
+        ASSERT_EQ(rig.engine.turnText(), QStringLiteral("À JOUEUR 1 de jouer"));
     }
     QString reading() const { return rig.engine.boardReading(); }
 
@@ -171,15 +172,15 @@ TEST_F(BoardReadingGame, ARevealedRowReadsWithTheColoursItWasGiven)
 
 TEST_F(BoardReadingGame, ScreenReadersHearOfEachFinishedRowAndOfTheEndOfTheGrid)
 {
-    const int atStart = rig.controls.boardChanges;
+    const int atStart = rig.view.settles;
     rig.typeWord(QStringLiteral("TREE"));
-    EXPECT_EQ(rig.controls.boardChanges, atStart) << "typing alone announces nothing";
+    EXPECT_EQ(rig.view.settles, atStart) << "typing alone announces nothing";
     rig.typeWord(QStringLiteral("T"));
     rig.revealRow();
-    EXPECT_EQ(rig.controls.boardChanges, atStart + 1);
+    EXPECT_EQ(rig.view.settles, atStart + 1);
     for (int row = 2; row <= 6; ++row)
         rig.proposeWord(QStringLiteral("TZZZZ"));
-    EXPECT_EQ(rig.controls.boardChanges, atStart + 7) << "six rows and the solution row";
+    EXPECT_EQ(rig.view.settles, atStart + 7) << "six rows and the solution row";
     // The message panel holds the next grid back: the board keeps the lost grid's solution.
     EXPECT_EQ(reading(), QStringLiteral("Aucune grille en jeu. Dernière grille : mot non trouvé, la solution était "
                                         "TERRE."));
@@ -187,10 +188,11 @@ TEST_F(BoardReadingGame, ScreenReadersHearOfEachFinishedRowAndOfTheEndOfTheGrid)
 
 TEST_F(BoardReadingGame, AFoundWordIsToldWithTheNextGrid)
 {
-    rig.controls.setVisible(ctl::messagePanel, false);
+    rig.engine.setMessageShowing(false);
     rig.setWords(5, {QStringLiteral("TERRE"), QStringLiteral("TIGRE")});
     rig.drawNext(QStringLiteral("TIGRE"));
     rig.proposeWord(QStringLiteral("TERRE"));
+    EXPECT_EQ(rig.view.gridNumber, 2);
     EXPECT_TRUE(reading().startsWith(QStringLiteral("À JOUEUR 1 de jouer. Grille précédente : mot trouvé, TERRE. "
                                                     "Mot de 5 lettres. Ligne 1, lettres connues : T, vide")))
         << reading().toStdString();

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word of the day in the engine: one grid on a given secret, under its own rules, ending the game with it.
-#include "doubles/event_recorder.h"
 #include "doubles/match_rig.h"
 #include "support/qstring_printer.h"
 
@@ -10,18 +9,21 @@ namespace {
 // The options a player may have left set: none of them changes the word of the day.
 void setEveryOption(MatchRig& rig)
 {
-    rig.choosePlayers(ctl::playersTakingTurns);
-    rig.controls.chooseLength(5);
-    rig.controls.setChecked(ctl::secondLetterBox, true); // "Donner 2 lettres"
-    rig.controls.setChecked(ctl::rareWordsBox, true); // "Mots rares"
+    rig.changeOptions([](GameOptions& o) {
+        o.players = Players::TakingTurns;
+        o.wordLength = 5;
+        o.secondLetter = true; // "Donner 2 lettres"
+        o.rareWords = true;    // "Mots rares"
+        o.targetPoints = 100;
+    });
     rig.limitWordTime(4);
-    rig.controls.setValue(ctl::pointsField, 100);
 }
 
 TEST(DailyGame, PlaysItsOwnSecretForOnePlayerWithNeitherSecondLetterNorTimeLimit)
 {
     MatchRig rig;
     setEveryOption(rig);
+    const GameOptions chosen = rig.engine.playerOptions();
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
 
     EXPECT_EQ(rig.engine.phase(), GamePhase::Typing);
@@ -30,13 +32,16 @@ TEST(DailyGame, PlaysItsOwnSecretForOnePlayerWithNeitherSecondLetterNorTimeLimit
     // Nothing was drawn: neither the secret, nor a first player, nor a second letter.
     EXPECT_TRUE(rig.platform.bounds.empty());
     EXPECT_EQ(rig.state().knownLetters.left(6), QByteArray("F     "));
-    EXPECT_TRUE(rig.text(ctl::player2Name).isEmpty());
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::dailyButton));
+    EXPECT_TRUE(rig.engine.playerName(2).isEmpty());
+    EXPECT_EQ(rig.view.startedWith.players, Players::One);
+    EXPECT_TRUE(rig.view.running) << "\"Mot du jour\" closed";
+    EXPECT_EQ(rig.events.lines.first(), QStringLiteral("GameStarted players=one timed=0 daily=3"));
     // The word clock never runs out, and the options stay as the player left them.
     rig.tickWordClock(30);
     EXPECT_EQ(rig.state().row, 0);
-    EXPECT_TRUE(rig.controls.isChecked(ctl::secondLetterBox));
-    EXPECT_TRUE(rig.controls.isChecked(ctl::playersTakingTurns));
+    EXPECT_EQ(rig.engine.playerOptions(), chosen);
+    EXPECT_TRUE(rig.engine.options().points());
+    EXPECT_EQ(rig.engine.options().wordLength, 6);
 }
 
 TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
@@ -58,14 +63,12 @@ TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
     };
     for (const Case& c : cases) {
         MatchRig rig;
-        EventRecorder events;
-        rig.engine.addListener(&events);
+        const EventRecorder& events = rig.events;
         rig.engine.startDaily(DailyGrid{3, "FLEURS"});
-        const int refreshesBefore = rig.controls.refreshes;
+        const int paintsBefore = rig.view.paints;
         c.play(rig);
 
-        rig.expectGameOver();
-        EXPECT_TRUE(rig.controls.isEnabled(ctl::dailyButton)) << c.name;
+        rig.expectGameOver(); // "Mot du jour" open again
         EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame) << c.name;
         EXPECT_EQ(rig.engine.daily().number, 0) << c.name;
         EXPECT_EQ(rig.state().score1, 0) << c.name;
@@ -76,17 +79,18 @@ TEST(DailyGame, EndsWithItsGridFoundOrNotLeavingTheGridOnTheBoard)
                                             .arg(c.tries)))
             << c.name;
         ASSERT_EQ(events.of(GameEventKind::GameEnded).size(), 1) << c.name;
+        EXPECT_TRUE(rig.view.messages.isEmpty()) << c.name << ": its statistics show instead";
+        EXPECT_TRUE(rig.engine.list(PlayerList::Results).isEmpty()) << c.name;
         // No second grid.
         EXPECT_EQ(events.of(GameEventKind::GridStarted).size(), 1) << c.name;
         // The board was not cleared: the last row (or the solution) stays, red in its first cell.
-        EXPECT_GT(rig.controls.refreshes, refreshesBefore);
+        EXPECT_GT(rig.view.paints, paintsBefore);
         const int row = c.found ? c.tries : kSolutionRow;
         const QRect first = cellRect(rig.state().gridLeft, 1, row);
         EXPECT_EQ(rig.engine.board().colorAt(first.left() + 3, first.top() + 3), kRed) << c.name;
         if (c.found) {
             EXPECT_TRUE(rig.entryRowBlank(6)) << c.name;
         }
-        rig.engine.removeListener(&events);
     }
 }
 
@@ -96,14 +100,15 @@ TEST(DailyGame, StopperAsksFirstAndCountsTheWordLost)
     rig.engine.startDaily(DailyGrid{3, "FLEURS"});
     rig.type(QStringLiteral("FLEURS"));
     rig.engine.revealTick();
-    ASSERT_TRUE(rig.running(ctl::revealTimer));
+    ASSERT_TRUE(rig.running(Clock::Reveal));
 
     // "Non": the game goes on, its reveal too, and the grid is found.
     rig.platform.answers = {false};
     rig.engine.startOrStopClicked();
     EXPECT_EQ(rig.platform.questions, QStringList{QString::fromUtf8(kDailyStopQuestion)});
     EXPECT_TRUE(rig.engine.gameRunning());
-    EXPECT_TRUE(rig.running(ctl::revealTimer));
+    EXPECT_TRUE(rig.running(Clock::Reveal));
+    EXPECT_TRUE(rig.platform.running(Clock::Reveal));
     rig.runReveal();
     rig.expectGameOver();
 
@@ -111,12 +116,11 @@ TEST(DailyGame, StopperAsksFirstAndCountsTheWordLost)
     rig.engine.startDaily(DailyGrid{4, "FLEURS"});
     rig.type(QStringLiteral("FLEURS"));
     rig.engine.revealTick();
-    EventRecorder events;
-    rig.engine.addListener(&events);
+    rig.events.clear();
     rig.platform.answers = {true};
     rig.engine.startOrStopClicked();
-    rig.engine.removeListener(&events);
     rig.expectGameOver();
+    const EventRecorder& events = rig.events;
     EXPECT_EQ(events.of(GameEventKind::GridEnded).join(QString()),
               QStringLiteral("GridEnded found=0 solution=FLEURS row=1 player=1 score=0 daily=4"));
     EXPECT_EQ(events.of(GameEventKind::GameEnded).join(QString()), QStringLiteral("GameEnded won=0 text=\"\" daily=4"));

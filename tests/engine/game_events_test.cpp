@@ -31,7 +31,7 @@ const std::vector<GameScript>& scripts()
     static const std::vector<GameScript> all = {
         {"won at the second try",
          [](MatchRig& rig) {
-             rig.controls.setValue(ctl::pointsField, 10);
+             rig.changeOptions([](GameOptions& o) { o.targetPoints = 10; });
              rig.start(QStringLiteral("BATEAU"));
              rig.propose(QStringLiteral("BALLON"));
              rig.find();
@@ -61,7 +61,7 @@ const std::vector<GameScript>& scripts()
           "GridStarted length=6 player=1 given=\"C     \""}},
         {"two players sharing a grid",
          [](MatchRig& rig) {
-             rig.choosePlayers(ctl::playersSharingGrid);
+             rig.choosePlayers(Players::SharingGrid);
              rig.start(QStringLiteral("BATEAU"), 1);
              rig.propose(QStringLiteral("CHEVAL"));
              rig.engine.startOrStopClicked();

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grids held back by the message panel, the lost Super Partie, and clock ticks during the add-word question.
-#include "doubles/event_recorder.h"
 #include "doubles/match_rig.h"
 #include "sound/cues.h"
 
@@ -16,8 +15,8 @@ void winOnePlayerGame(MatchRig& rig)
     rig.start(QStringLiteral("BATEAU"));
     rig.find(QStringLiteral("CHEVAL"));
     rig.find();
-    ASSERT_EQ(rig.text(ctl::startButton), QStringLiteral("Commencer"));
-    ASSERT_TRUE(rig.controls.isVisible(ctl::messagePanel));
+    ASSERT_FALSE(rig.view.running);
+    ASSERT_TRUE(rig.engine.messageShowing());
 }
 
 class LostTimedGameTest : public ::testing::TestWithParam<bool> {};
@@ -29,8 +28,6 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
 {
     const bool closeBeforeRevealEnds = GetParam();
     MatchRig rig;
-    EventRecorder recorder;
-    rig.engine.addListener(&recorder);
     rig.chooseTimed(2, 1);
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(60);
@@ -46,19 +43,20 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
 
     EXPECT_EQ(rig.engine.phase(), GamePhase::NoGame);
     rig.expectGameOver();
-    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_FALSE(rig.engine.messageShowing());
+    EXPECT_FALSE(rig.view.messageShowing);
     EXPECT_EQ(rig.state().length, 0);
     EXPECT_NE(rig.state().secret, QByteArray("CHEVAL"));
     const int left = rig.state().gridLeft;
     for (int column = 1; column <= 6; ++column)
         EXPECT_EQ(toBgr(rig.engine.board().image().pixel(67 * column + left - 10, 470)), kRed)
             << "solution cell " << column;
-    EXPECT_EQ(recorder.of(GameEventKind::GameEnded).size(), 1);
-    EXPECT_EQ(recorder.of(GameEventKind::GridEnded).size(), 1);
+    EXPECT_EQ(rig.events.of(GameEventKind::GameEnded).size(), 1);
+    EXPECT_EQ(rig.events.of(GameEventKind::GridEnded).size(), 1);
     rig.type(QStringLiteral("CHEVAL"));
-    EXPECT_FALSE(rig.running(ctl::revealTimer));
+    EXPECT_FALSE(rig.running(Clock::Reveal));
     EXPECT_EQ(rig.state().score1, 0);
-    EXPECT_TRUE(rig.controls.items(ctl::resultsList).isEmpty());
+    EXPECT_TRUE(rig.engine.list(PlayerList::Results).isEmpty());
 
     // "Commencer": the next game plays on normally, grid after grid.
     rig.platform.draws.clear();
@@ -67,8 +65,7 @@ TEST_P(LostTimedGameTest, OkOnTheMessageEndsTheGame)
     EXPECT_EQ(rig.state().secret, QByteArray("DANSER"));
     rig.find(QStringLiteral("ETOILE"));
     EXPECT_EQ(rig.state().secret, QByteArray("ETOILE"));
-    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("1 MOT"));
-    rig.engine.removeListener(&recorder);
+    EXPECT_EQ(rig.view.score1, QStringLiteral("1 mot"));
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseMessage, LostTimedGameTest, ::testing::Bool(),
@@ -80,11 +77,13 @@ TEST(HeldBackGridTest, OkAfterAWonGameStartsNothing)
     winOnePlayerGame(rig);
     const QByteArray secret = rig.state().secret;
 
+    const std::size_t eventsBefore = rig.events.events.size();
     rig.engine.messageOkClicked();
-    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_FALSE(rig.view.messageShowing);
     EXPECT_EQ(rig.state().length, 0);
     EXPECT_EQ(rig.state().secret, secret);
-    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Commencer"));
+    EXPECT_EQ(rig.events.events.size(), eventsBefore);
+    rig.expectGameOver();
 }
 
 // A game started over the previous result's message: its grids wait while the message shows, and its
@@ -97,29 +96,35 @@ TEST(HeldBackGridTest, OkWhileAGameRunsSetsUpTheNextGrid)
     rig.start(QStringLiteral("CHEVAL"));
     EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL")) << "the first grid starts as usual";
     rig.find();
-    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("50 PTS"));
+    EXPECT_EQ(rig.view.score1, QStringLiteral("50 pts"));
     EXPECT_EQ(rig.state().length, 0) << "no grid while the message shows";
+    EXPECT_EQ(rig.engine.phase(), GamePhase::HeldBack);
+    EXPECT_EQ(rig.view.gridNumber, 2);
 
     rig.type(QStringLiteral("CHEVAL"));
-    EXPECT_FALSE(rig.running(ctl::revealTimer)) << "the old secret cannot be found twice";
+    EXPECT_FALSE(rig.running(Clock::Reveal)) << "the old secret cannot be found twice";
     EXPECT_EQ(rig.state().score1, 50);
 
     rig.drawNext(QStringLiteral("DANSER"));
     rig.engine.messageOkClicked();
     EXPECT_EQ(rig.state().secret, QByteArray("DANSER"));
     EXPECT_EQ(rig.state().row, 0);
-    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
+    EXPECT_TRUE(rig.running(Clock::Game));
+    EXPECT_EQ(rig.engine.phase(), GamePhase::Typing);
+    EXPECT_EQ(rig.events.of(GameEventKind::GridStarted).size(), 4) << "two grids in each game";
 
     rig.find();
-    EXPECT_EQ(rig.text(ctl::messageText), pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2));
-    EXPECT_EQ(rig.controls.items(ctl::resultsList).size(), 2);
+    const QString won = pointsWonText(QStringLiteral("JOUEUR 1"), 100, 2);
+    EXPECT_EQ(rig.view.message, won);
+    EXPECT_EQ(rig.engine.list(PlayerList::Results).size(), 2);
+    EXPECT_EQ(rig.engine.list(PlayerList::Results).first(), rig.resultLine(won));
 }
 
 // With no grid in play there is no word to time out and no solution to reveal.
 TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 {
     MatchRig rig;
-    rig.controls.setVisible(ctl::messagePanel, true); // an earlier message was not closed
+    rig.engine.setMessageShowing(true); // an earlier message was not closed
     rig.chooseTimed(10, 1);
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
@@ -133,10 +138,11 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
     }
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(ctl::messageText), timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.view.message, timedLostText(1, 1, QStringLiteral("JOUEUR 1")));
     EXPECT_EQ(rig.state().row, row);
     EXPECT_FALSE(rig.state().showingSolution);
-    EXPECT_FALSE(rig.running(ctl::revealTimer));
+    EXPECT_FALSE(rig.running(Clock::Reveal));
+    EXPECT_EQ(rig.events.of(GameEventKind::GridEnded).size(), 1) << "no solution grid ends";
 
     rig.engine.messageOkClicked();
     EXPECT_EQ(rig.state().length, 0) << "the lost game stays over";
@@ -147,7 +153,7 @@ TEST(HeldBackGridTest, ClocksActOnNoGridWhileItIsHeldBack)
 TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
 {
     MatchRig rig;
-    rig.controls.setChecked(ctl::addWordsBox, true);
+    rig.changeOptions([](GameOptions& o) { o.addWordsDuringGame = true; });
     rig.chooseTimed(10, 1);
     rig.limitWordTime(4);
     rig.start(QStringLiteral("BATEAU"));
@@ -172,14 +178,14 @@ TEST(AddWordQuestionTest, ClockTicksDuringTheQuestionAreIgnored)
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
     EXPECT_EQ(rig.countCue(kCueGameOver), 0) << "the game did not end under the question";
     EXPECT_EQ(rig.state().gameSecondsLeft, 10);
-    EXPECT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BOUGIE")));
-    EXPECT_TRUE(rig.running(ctl::revealTimer));
+    EXPECT_TRUE(rig.engine.list(PlayerList::AddedWords).contains(QStringLiteral("BOUGIE")));
+    EXPECT_TRUE(rig.running(Clock::Reveal));
 
     // Afterwards the clocks act again, and the game ends once.
     rig.runReveal();
     rig.tickGameClock(10);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
-    EXPECT_EQ(rig.text(ctl::messageText), timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
+    EXPECT_EQ(rig.view.message, timedLostText(0, 1, QStringLiteral("JOUEUR 1")));
     rig.tickGameClock(3);
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
 }

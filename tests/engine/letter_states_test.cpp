@@ -48,7 +48,7 @@ TEST_P(LetterStatesGame, KeepsEachLettersBestMarkInTheGridInPlay)
 {
     MatchRig rig;
     rig.setWords(5, kWords);
-    rig.controls.chooseLength(5);
+    rig.changeOptions([](GameOptions& o) { o.wordLength = 5; });
     GetParam().play(rig);
     EXPECT_EQ(knownBy(rig.engine.letterStates()), GetParam().expected);
 }
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"givenFirstLetter", [](MatchRig& r) { start(r, "TIGRE"); }, {"T", "", ""}},
         LetterCase{"givenSecondLetter",
                    [](MatchRig& r) {
-                       r.controls.setChecked(ctl::secondLetterBox, true); // "Donner 2 lettres"
+                       r.changeOptions([](GameOptions& o) { o.secondLetter = true; }); // "Donner 2 lettres"
                        r.drawNext(QStringLiteral("TIGRE"));
                        r.platform.draws.push_back(1); // the third letter is given
                        r.engine.startOrStopClicked();
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"theSolutionRowTellsNothing",
                    [](MatchRig& r) {
                        start(r, "TIGRE");
-                       r.controls.setVisible(ctl::messagePanel, true);
+                       r.engine.setMessageShowing(true);
                        for (int row = 1; row <= 6; ++row)
                            propose(r, "TRAIN");
                    },
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"E", "", ""}},
         LetterCase{"theOtherPlayersGridStartsAfresh",
                    [](MatchRig& r) {
-                       r.choosePlayers(ctl::playersTakingTurns); // "Deux joueurs": one grid each in turn
+                       r.choosePlayers(Players::TakingTurns); // "Deux joueurs": one grid each in turn
                        start(r, "TIGRE");
                        for (int row = 1; row < 6; ++row)
                            propose(r, "TRAIN");
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"E", "", ""}},
         LetterCase{"playersSharingAGridShareItsLetters",
                    [](MatchRig& r) {
-                       r.choosePlayers(ctl::playersSharingGrid); // "Deux joueurs simultanés"
+                       r.choosePlayers(Players::SharingGrid); // "Deux joueurs simultanés"
                        start(r, "TIGRE");
                        propose(r, "TRAIN");
                        ASSERT_EQ(r.state().player, 2);
@@ -160,7 +160,7 @@ TEST(LetterStates, ChangeInStepWithTheRevealCellByCell)
 {
     MatchRig rig;
     rig.setWords(5, kWords);
-    rig.controls.chooseLength(5);
+    rig.changeOptions([](GameOptions& o) { o.wordLength = 5; });
     rig.start(QStringLiteral("TIGRE"));
     rig.type(QStringLiteral("TRAIN"));
     const LetterStates& states = rig.engine.letterStates();
@@ -179,12 +179,12 @@ TEST(LetterStates, TheBoardsReadingNamesTheAbsentLettersWithTheKeyboard)
 {
     MatchRig rig;
     rig.setWords(5, kWords);
-    rig.controls.chooseLength(5);
+    rig.changeOptions([](GameOptions& o) { o.wordLength = 5; });
     rig.start(QStringLiteral("TIGRE"));
     rig.propose(QStringLiteral("TRAIN"));
     const QString line = QStringLiteral("Lettres absentes : A, N. Ligne 2, lettres connues");
     EXPECT_TRUE(rig.engine.boardReading().contains(line)) << rig.engine.boardReading().toStdString();
-    rig.controls.setChecked(ctl::screenKeyboard, false);
+    rig.changeOptions([](GameOptions& o) { o.screenKeyboard = false; });
     EXPECT_FALSE(rig.engine.boardReading().contains(QStringLiteral("absentes")))
         << rig.engine.boardReading().toStdString();
 }

@@ -14,7 +14,7 @@ using Cell = std::pair<int, int>; // column, row
 QImage playedBoard(bool light)
 {
     GridRig rig;
-    rig.controls.setChecked(ctl::lightLetters, light);
+    rig.changeOptions([light](GameOptions& o) { o.lightLetters = light; });
     rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET")});
     rig.proposeWord(QStringLiteral("TREET"));
     rig.typeWord(QStringLiteral("TE"));
@@ -63,7 +63,7 @@ TEST(LightLetters, AWideLetterKeepsItsShapeWhenItsCellIsFinished)
 {
     // The fill that finishes a revealed cell replaces pure white; the light letter is not pure white.
     GridRig rig;
-    rig.controls.setChecked(ctl::lightLetters, true);
+    rig.changeOptions([](GameOptions& o) { o.lightLetters = true; });
     rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TWWWW")});
     rig.proposeWord(QStringLiteral("TWWWW"));
     const QRect inside = rig.cell(2, 1).adjusted(1, 1, -1, -1);

@@ -8,45 +8,48 @@
 namespace peldo::testing {
 namespace {
 
-
 // ---- Per-word clock ----
 
 TEST(WordClockTest, DoesNotCountDuringARevealNorTimeOutWithTheOptionOff)
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    GameState& e = rig.state();
-    e.length = 6;
-    e.wordSecondsLeft = 1;
-    e.row = 1;
+    const int barBefore = rig.view.wordSeconds;
+    rig.type(QStringLiteral("ZZZZZZ"));
+    ASSERT_TRUE(rig.running(Clock::Reveal));
+    const int secondsBefore = rig.state().wordSecondsLeft;
 
-    rig.controls.setEnabled(ctl::revealTimer, true);
     rig.tickWordClock(5);
-    EXPECT_EQ(e.wordSecondsLeft, 1) << "a word's time stands still while it is revealed";
+    EXPECT_EQ(rig.state().wordSecondsLeft, secondsBefore) << "a word's time stands still while it is revealed";
 
-    rig.controls.setEnabled(ctl::revealTimer, false);
-    const int barBefore = rig.controls.position(ctl::wordTimeBar);
-    rig.tickWordClock(3);
-    EXPECT_EQ(e.wordSecondsLeft, -2) << "the count runs on, to no effect, with the limit off";
-    EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), barBefore);
-    EXPECT_EQ(e.row, 1);
+    rig.runReveal();
+    rig.tickWordClock(secondsBefore + 2);
+    EXPECT_EQ(rig.state().wordSecondsLeft, -2) << "the count runs on, to no effect, with the limit off";
+    EXPECT_EQ(rig.view.wordSeconds, barBefore) << "the word's bar is not told";
+    EXPECT_EQ(rig.state().row, 1);
+    EXPECT_FALSE(rig.running(Clock::Reveal));
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
+    EXPECT_TRUE(rig.events.of(GameEventKind::TimeLeft).isEmpty());
 }
 
+// A grid found while the message panel shows is held back: no grid is in play until its "Ok".
 TEST(WordClockTest, NoGridInPlayHasNothingToTimeOut)
 {
     MatchRig rig;
-    rig.limitWordTime(4);
+    rig.limitWordTime(6); // its time crosses the five seconds that are told
+    rig.engine.setMessageShowing(true);
     rig.start(QStringLiteral("BATEAU"));
-    GameState& e = rig.state();
-    e.length = 0;
-    e.row = 3;
-    e.wordSecondsLeft = 1;
+    rig.find();
+    ASSERT_EQ(rig.engine.phase(), GamePhase::HeldBack);
+    ASSERT_EQ(rig.state().length, 0);
+    rig.events.clear();
 
-    rig.tickWordClock(2);
-    EXPECT_EQ(e.row, 3);
+    rig.tickWordClock(10);
+    EXPECT_EQ(rig.state().row, 1);
     EXPECT_EQ(rig.countCue(kCueTimeOut), 0);
-    EXPECT_FALSE(rig.running(ctl::revealTimer));
+    EXPECT_FALSE(rig.running(Clock::Reveal));
+    EXPECT_TRUE(rig.running(Clock::Word));
+    EXPECT_TRUE(rig.events.lines.isEmpty()) << "not even the time left is told";
 }
 
 // ---- Game clock ----
@@ -58,7 +61,8 @@ TEST(GameClockTest, ActsOnlyInTheTimedGame)
     const int before = rig.state().gameSecondsLeft;
     rig.tickGameClock(3);
     EXPECT_EQ(rig.state().gameSecondsLeft, before);
-    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
+    EXPECT_EQ(rig.view.gameSeconds, before);
+    EXPECT_TRUE(rig.running(Clock::Game));
 }
 
 TEST(GameClockTest, CountsDownAndShowsTheTimeLeft)
@@ -66,13 +70,12 @@ TEST(GameClockTest, CountsDownAndShowsTheTimeLeft)
     MatchRig rig;
     rig.chooseTimed(10, 2);
     rig.start(QStringLiteral("BATEAU"));
-    EXPECT_EQ(rig.controls.maximum(ctl::gameTimeBar), 120);
+    EXPECT_EQ(rig.view.gameTimeMaximum, 120);
 
     rig.tickGameClock(5);
     EXPECT_EQ(rig.state().gameSecondsLeft, 115);
-    EXPECT_EQ(rig.controls.position(ctl::gameTimeBar), 115);
-    EXPECT_EQ(rig.text(ctl::secondsLabel), QStringLiteral("Secondes : 115"));
-    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
+    EXPECT_EQ(rig.view.gameSeconds, 115) << "the seconds' caption and the game's bar";
+    EXPECT_TRUE(rig.running(Clock::Game));
 }
 
 } // namespace

@@ -1,87 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The options panel's rules and the turn label.
+// The rule between the options, and the turn passing from one player to the other.
 #include "doubles/match_rig.h"
 #include "support/qstring_printer.h"
 
 namespace peldo::testing {
 namespace {
 
-struct GriseCase {
+struct SettledCase {
     const char* name;
-    bool limitPerWord;
-    ToggleCtl gameType;   // pointsGame (points) or timedGame (timed)
-    ToggleCtl players;    // checked before the rules apply
-    bool seconds;   // secondsField
-    bool timed;     // minutesField and wordsField
-    bool points;    // pointsField, playersTakingTurns, playersSharingGrid
-    ToggleCtl playersAfter;
+    GameType type;
+    Players players;
+    Players playersAfter;
 };
 
-class GriseTest : public ::testing::TestWithParam<GriseCase> {};
+class SettledOptionsTest : public ::testing::TestWithParam<SettledCase> {};
 
-TEST_P(GriseTest, EnablesOnlyTheFieldsOfTheChosenGame)
+TEST_P(SettledOptionsTest, ASuperPartieIsForOnePlayer)
 {
-    const GriseCase& c = GetParam();
-    MatchRig rig;
-    rig.controls.setChecked(ctl::wordTimeLimitBox, c.limitPerWord);
-    rig.controls.setChecked(c.gameType, true);
-    rig.controls.setChecked(c.players, true);
+    const SettledCase& c = GetParam();
+    GameOptions chosen;
+    chosen.type = c.type;
+    chosen.players = c.players;
+    chosen.wordTimeLimit = true;
 
-    rig.engine.updateOptionAvailability();
+    const GameOptions settled = settledOptions(chosen);
 
-    const FakeControls& k = rig.controls;
-    EXPECT_EQ(k.isEnabled(ctl::secondsField), c.seconds);
-    EXPECT_EQ(k.isEnabled(ctl::minutesField), c.timed);
-    EXPECT_EQ(k.isEnabled(ctl::wordsField), c.timed);
-    EXPECT_EQ(k.isEnabled(ctl::pointsField), c.points);
-    EXPECT_EQ(k.isEnabled(ctl::playersTakingTurns), c.points);
-    EXPECT_EQ(k.isEnabled(ctl::playersSharingGrid), c.points);
-    EXPECT_TRUE(k.isChecked(c.playersAfter));
+    EXPECT_EQ(settled.players, c.playersAfter);
+    GameOptions rest = settled;
+    rest.players = chosen.players;
+    EXPECT_EQ(rest, chosen) << "nothing else changes";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Options, GriseTest,
-    ::testing::Values(
-        GriseCase{"PointsTwoPlayers", false, ctl::pointsGame, ctl::playersTakingTurns, false, false, true, ctl::playersTakingTurns},
-        GriseCase{"PointsSharedLimited", true, ctl::pointsGame, ctl::playersSharingGrid, true, false, true, ctl::playersSharingGrid},
-        GriseCase{"TimedForcesOnePlayer", false, ctl::timedGame, ctl::playersSharingGrid, false, true, false, ctl::onePlayer},
-        GriseCase{"TimedLimited", true, ctl::timedGame, ctl::playersTakingTurns, true, true, false, ctl::onePlayer}),
+    Options, SettledOptionsTest,
+    ::testing::Values(SettledCase{"PointsTakingTurns", GameType::Points, Players::TakingTurns, Players::TakingTurns},
+                      SettledCase{"PointsSharing", GameType::Points, Players::SharingGrid, Players::SharingGrid},
+                      SettledCase{"TimedSharing", GameType::Timed, Players::SharingGrid, Players::One},
+                      SettledCase{"TimedTakingTurns", GameType::Timed, Players::TakingTurns, Players::One}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GriseTest, BackToPointsReenablesTwoPlayersButKeepsOnePlayerChecked)
+TEST(SettledOptionsTest, BackToPointsKeepsOnePlayer)
 {
-    MatchRig rig;
-    rig.controls.setChecked(ctl::playersTakingTurns, true);
-    rig.controls.setChecked(ctl::timedGame, true);
-    rig.engine.updateOptionAvailability();
-    rig.controls.setChecked(ctl::pointsGame, true);
-    rig.engine.updateOptionAvailability();
-
-    EXPECT_TRUE(rig.controls.isEnabled(ctl::playersTakingTurns));
-    EXPECT_TRUE(rig.controls.isEnabled(ctl::playersSharingGrid));
-    EXPECT_TRUE(rig.controls.isChecked(ctl::onePlayer));
+    GameOptions o;
+    o.players = Players::TakingTurns;
+    o.type = GameType::Timed;
+    o = settledOptions(o);
+    o.type = GameType::Points;
+    EXPECT_EQ(settledOptions(o).players, Players::One);
 }
 
 TEST(PassTurnTest, MovesTheTurnLabelToTheOtherPlayersSide)
 {
     MatchRig rig;
-    rig.controls.setText(ctl::nameField1, QStringLiteral("ANNE"));
-    rig.controls.setText(ctl::nameField2, QStringLiteral("BRUNO"));
-    rig.choosePlayers(ctl::playersTakingTurns);
+    rig.changeOptions([](GameOptions& o) {
+        o.name1 = QStringLiteral("ANNE");
+        o.name2 = QStringLiteral("BRUNO");
+    });
+    rig.choosePlayers(Players::TakingTurns);
     rig.start(QStringLiteral("BATEAU"), 1); // ANNE plays first
     ASSERT_EQ(rig.state().player, 1);
     const std::size_t cuesBefore = rig.sound.cues().size();
+    const int settlesBefore = rig.view.settles;
+    rig.events.clear();
 
     rig.engine.passTurn();
     EXPECT_EQ(rig.state().player, 2);
-    EXPECT_EQ(rig.controls.left(ctl::turnLabel), 790);
-    EXPECT_EQ(rig.text(ctl::turnLabel), QStringLiteral("À BRUNO de jouer"));
+    EXPECT_EQ(rig.view.turnPlayer, 2) << "the label on the right";
+    EXPECT_EQ(rig.view.turn, QStringLiteral("À BRUNO de jouer"));
+    EXPECT_EQ(rig.engine.turnText(), rig.view.turn);
 
     rig.engine.passTurn();
     EXPECT_EQ(rig.state().player, 1);
-    EXPECT_EQ(rig.controls.left(ctl::turnLabel), 41);
-    EXPECT_EQ(rig.text(ctl::turnLabel), QStringLiteral("À ANNE de jouer"));
+    EXPECT_EQ(rig.view.turnPlayer, 1) << "the label on the left";
+    EXPECT_EQ(rig.view.turn, QStringLiteral("À ANNE de jouer"));
     EXPECT_EQ(rig.sound.cues().size(), cuesBefore) << "the callers play the turn cue, not the change itself";
+    EXPECT_EQ(rig.view.settles, settlesBefore + 2) << "screen readers hear of each turn";
+    EXPECT_EQ(rig.events.lines,
+              (QStringList{QStringLiteral("TurnPassed player=2"), QStringLiteral("TurnPassed player=1")}));
+    EXPECT_EQ(rig.events.events.at(0).name, QStringLiteral("BRUNO"));
 }
 
 } // namespace

@@ -11,7 +11,6 @@ namespace peldo::testing {
 namespace {
 
 const QString kPlayer1 = QStringLiteral("JOUEUR 1");
-const QString kDate = QStringLiteral("Le 13/12/2001 ");
 
 // ---- Super Partie won ----
 
@@ -35,17 +34,19 @@ TEST_P(TimedWinTest, TheTargetWordCountsOneMoreSecondAndTheWinIsRecorded)
     rig.start(QStringLiteral("BATEAU"));
     rig.tickGameClock(c.beforeFirstWord);
     rig.find(QStringLiteral("CHEVAL"));
-    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("1 MOT"));
+    EXPECT_EQ(rig.view.score1, QStringLiteral("1 mot"));
     rig.tickGameClock(c.beforeSecondWord);
     rig.find();
 
     const QString won = timedWonText(2, c.elapsed, kPlayer1);
     EXPECT_EQ(rig.state().gameSecondsLeft, c.minutes * 60 - c.elapsed);
-    EXPECT_EQ(rig.text(ctl::messageText), won);
-    EXPECT_TRUE(rig.controls.isVisible(ctl::messageTitle));
-    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{kDate + won});
-    EXPECT_EQ(rig.text(ctl::score1Field), QStringLiteral("2 MOTS"));
+    EXPECT_EQ(rig.view.message, won);
+    EXPECT_TRUE(rig.view.messageRecorded) << "under \"Fin de la partie\"";
+    EXPECT_EQ(rig.engine.list(PlayerList::Results), QStringList{rig.resultLine(won)});
+    EXPECT_EQ(rig.view.score1, QStringLiteral("2 mots"));
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+    EXPECT_EQ(rig.events.of(GameEventKind::GameEnded),
+              QStringList{QStringLiteral("GameEnded won=1 text=\"%1\"").arg(won)});
     rig.expectGameOver();
 }
 
@@ -63,7 +64,7 @@ struct TimedLossCase {
     const char* name;
     int wordsFound;
     bool lastWordBeingRevealed; // the right word was typed and is being revealed when the time runs out
-    const char* score;          // as the score field shows it
+    const char* score;          // as the score field is told
 };
 
 void PrintTo(const TimedLossCase& c, std::ostream* out) { *out << c.name; }
@@ -84,7 +85,7 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
         rig.find(next.at(i));
     rig.tickGameClock(59);
     EXPECT_EQ(rig.countCue(kCueGameOver), 0);
-    EXPECT_TRUE(rig.running(ctl::gameClockTimer));
+    EXPECT_TRUE(rig.running(Clock::Game));
     const QByteArray secret = rig.state().secret;
     const int cutRow = rig.state().row + 1;
     if (c.lastWordBeingRevealed) {
@@ -95,23 +96,28 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
 
     rig.tickGameClock();
 
-    EXPECT_EQ(rig.text(ctl::messageText), timedLostText(c.wordsFound, 1, kPlayer1));
-    EXPECT_FALSE(rig.controls.isVisible(ctl::messageTitle)) << "no \"Fin de la partie\" title";
-    EXPECT_TRUE(rig.controls.isVisible(ctl::messagePanel));
-    EXPECT_TRUE(rig.controls.items(ctl::resultsList).isEmpty());
+    const QString lost = timedLostText(c.wordsFound, 1, kPlayer1);
+    EXPECT_EQ(rig.view.message, lost);
+    EXPECT_FALSE(rig.view.messageRecorded) << "no \"Fin de la partie\" title";
+    EXPECT_TRUE(rig.view.messageShowing);
+    EXPECT_TRUE(rig.engine.messageShowing());
+    EXPECT_TRUE(rig.engine.list(PlayerList::Results).isEmpty());
     EXPECT_EQ(rig.countCue(kCueGameOver), 1);
+    EXPECT_EQ(rig.events.of(GameEventKind::GameEnded),
+              QStringList{QStringLiteral("GameEnded won=0 text=\"%1\"").arg(lost)});
+    EXPECT_EQ(rig.engine.phase(), GamePhase::TimeUp);
     EXPECT_EQ(rig.state().row, 7);
     EXPECT_TRUE(rig.state().showingSolution);
     EXPECT_EQ(rig.state().proposal, secret);
-    EXPECT_FALSE(rig.running(ctl::gameClockTimer));
-    EXPECT_FALSE(rig.running(ctl::wordClockTimer));
-    ASSERT_TRUE(rig.running(ctl::revealTimer)) << "the solution is being revealed";
+    EXPECT_FALSE(rig.running(Clock::Game));
+    EXPECT_FALSE(rig.running(Clock::Word));
+    ASSERT_TRUE(rig.running(Clock::Reveal)) << "the solution is being revealed";
 
     const int left = rig.state().gridLeft;
     rig.runReveal();
     EXPECT_EQ(rig.waitedCount(kCueNotFound), 1);
     EXPECT_EQ(rig.countCue(kCueWordFound), c.wordsFound);
-    EXPECT_EQ(rig.text(ctl::score1Field), QString::fromUtf8(c.score));
+    EXPECT_EQ(rig.view.score1, QString::fromUtf8(c.score));
     for (int column = 1; column <= 6; ++column) {
         const QRgb pixel = rig.engine.board().image().pixel(67 * column + left - 10, 470);
         EXPECT_EQ(toBgr(pixel), kRed) << "solution cell " << column;
@@ -122,23 +128,30 @@ TEST_P(TimedLossTest, ShowsTheLossUnrecordedAndRevealsTheSolutionInRowSeven)
         }
     }
     EXPECT_EQ(rig.state().length, 0);
-    EXPECT_EQ(rig.text(ctl::startButton), QStringLiteral("Stopper")) << "the player ends the lost game";
+    EXPECT_TRUE(rig.view.running) << "\"Stopper\": the player ends the lost game";
+    const QStringList ended = rig.events.of(GameEventKind::GridEnded);
+    ASSERT_EQ(ended.size(), c.wordsFound + 1);
+    EXPECT_TRUE(ended.last().startsWith(QStringLiteral("GridEnded found=0 solution=%1 ")
+                                            .arg(QString::fromLatin1(secret))))
+        << ended.last().toStdString();
 
+    rig.events.clear();
     rig.engine.startOrStopClicked();
     rig.expectGameOver();
+    EXPECT_TRUE(rig.events.lines.isEmpty()) << "the end was told when the time ran out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, TimedLossTest,
                          ::testing::Values(TimedLossCase{"noWord", 0, false, "0"},
-                                           TimedLossCase{"oneWordTheSecondCutShort", 1, true, "1 MOT"},
-                                           TimedLossCase{"threeWords", 3, false, "3 MOTS"}),
+                                           TimedLossCase{"oneWordTheSecondCutShort", 1, true, "1 mot"},
+                                           TimedLossCase{"threeWords", 3, false, "3 mots"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Per-word time limit ----
 
 struct WordTimeOutCase {
     const char* name;
-    ToggleCtl players;
+    Players players;
     bool spendsARow;           // else it passes the turn
     int turnAfterTheFailedGrid; // when six time-outs fail the grid
 };
@@ -159,7 +172,7 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
     rig.limitWordTime(kLimit);
     rig.start(QStringLiteral("BATEAU")); // player 1 begins
     ASSERT_EQ(rig.state().player, 1);
-    EXPECT_EQ(rig.controls.maximum(ctl::wordTimeBar), kLimit);
+    EXPECT_EQ(rig.view.wordTimeMaximum, kLimit);
 
     for (int timeOut = 1; timeOut <= 6; ++timeOut) {
         SCOPED_TRACE(timeOut);
@@ -169,7 +182,7 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
         EXPECT_FALSE(rig.entryRowBlank(3));
         rig.tickWordClock(kLimit - 1);
         EXPECT_EQ(rig.state().wordSecondsLeft, 1);
-        EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), 1);
+        EXPECT_EQ(rig.view.wordSeconds, 1);
         EXPECT_EQ(rig.state().typedCount, 3);
         EXPECT_EQ(rig.countCue(kCueTimeOut), timeOut - 1);
 
@@ -178,10 +191,10 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
         EXPECT_EQ(rig.state().typedCount, 0);
         EXPECT_TRUE(rig.state().typed.isEmpty());
         EXPECT_EQ(rig.state().wordSecondsLeft, kLimit);
-        EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), kLimit);
+        EXPECT_EQ(rig.view.wordSeconds, kLimit);
         if (c.spendsARow) {
             EXPECT_EQ(rig.state().row, timeOut);
-            EXPECT_TRUE(rig.running(ctl::revealTimer)) << "the known letters are revealed as the row's word";
+            EXPECT_TRUE(rig.running(Clock::Reveal)) << "the known letters are revealed as the row's word";
             rig.tickWordClock(10);
             EXPECT_EQ(rig.state().wordSecondsLeft, kLimit) << "no time passes for a word during its reveal";
             rig.runReveal();
@@ -190,7 +203,7 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
             }
         } else {
             EXPECT_EQ(rig.state().row, 0);
-            EXPECT_FALSE(rig.running(ctl::revealTimer)) << "passing the turn submits nothing";
+            EXPECT_FALSE(rig.running(Clock::Reveal)) << "passing the turn submits nothing";
             EXPECT_TRUE(rig.entryRowBlank(3)) << "the letters typed are erased";
             EXPECT_EQ(rig.state().player, timeOut % 2 == 1 ? 2 : 1);
         }
@@ -211,10 +224,31 @@ TEST_P(WordTimeOutTest, ErasesTheLettersThenSpendsTheRowOrPassesTheTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WordTimeOutTest,
-                         ::testing::Values(WordTimeOutCase{"OnePlayer", ctl::onePlayer, true, 1},
-                                           WordTimeOutCase{"TakingTurns", ctl::playersTakingTurns, true, 2},
-                                           WordTimeOutCase{"SharedGrid", ctl::playersSharingGrid, false, 0}),
+                         ::testing::Values(WordTimeOutCase{"OnePlayer", Players::One, true, 1},
+                                           WordTimeOutCase{"TakingTurns", Players::TakingTurns, true, 2},
+                                           WordTimeOutCase{"SharedGrid", Players::SharingGrid, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The known letters a time-out submits are the secret itself once every letter is known: the word is found.
+TEST(WordTimeOutTest, WithEveryLetterKnownFindsTheWord)
+{
+    MatchRig rig;
+    rig.setWords(6, kSixLetterWords + QStringList{QStringLiteral("BATEAX"), QStringLiteral("BXXXXU")});
+    rig.limitWordTime(10);
+    rig.start(QStringLiteral("BATEAU"));
+    rig.propose(QStringLiteral("BATEAX"));
+    rig.propose(QStringLiteral("BXXXXU"));
+    ASSERT_EQ(rig.state().knownLetters.left(6), QByteArray("BATEAU"));
+
+    rig.drawNext(QStringLiteral("CHEVAL"));
+    rig.tickWordClock(10);
+    rig.runReveal();
+    EXPECT_EQ(rig.countCue(kCueWordFound), 1);
+    EXPECT_EQ(rig.view.score1, QStringLiteral("50 pts"));
+    EXPECT_EQ(rig.events.of(GameEventKind::GridEnded),
+              QStringList{QStringLiteral("GridEnded found=1 solution=BATEAU row=3 player=1 score=50")});
+    EXPECT_EQ(rig.state().secret, QByteArray("CHEVAL"));
+}
 
 // One letter typed when the clock of a Super Partie runs out: the letters leave the entry row before the
 // solution goes there, so a Backspace afterwards has nothing to erase and leaves the solution whole.
@@ -233,7 +267,7 @@ TEST(LostSuperPartie, ClearsTheLettersTypedBeforeTheSolution)
     const QImage solution = rig.engine.board().image();
     rig.type(QStringLiteral("\b"));
     EXPECT_EQ(rig.engine.board().image(), solution);
-    EXPECT_TRUE(invariantViolations(rig.state(), rig.running(ctl::revealTimer)).isEmpty());
+    rig.expectInvariants();
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
     const QString secret = QString::fromLatin1(GetParam());
     const int L = int(secret.size());
     GridRig rig;
-    rig.controls.setValue(ctl::secondsField, 17);
+    rig.changeOptions([](GameOptions& o) { o.secondsPerWord = 17; });
     rig.startGrid(secret);
 
     const GameState& e = rig.state();
@@ -42,9 +42,11 @@ TEST_P(NewGridLengthTest, PaintsSevenRowsOfBlankCellsWithTheFirstLetter)
     EXPECT_EQ(e.knownLetters, secret.left(1).toLatin1() + QByteArray(kKnownLettersSize - 1, ' '));
     EXPECT_EQ(e.backgroundColour, kNavy);
     EXPECT_EQ(e.wordSecondsLeft, 17);
-    EXPECT_EQ(rig.controls.maximum(ctl::wordTimeBar), 17);
-    EXPECT_EQ(rig.controls.position(ctl::wordTimeBar), 17);
+    EXPECT_EQ(rig.view.wordTimeMaximum, 17) << "the word bar starts full";
+    EXPECT_EQ(rig.view.wordSeconds, 17);
     EXPECT_EQ(rig.platform.reseeds, 1);
+    EXPECT_GT(rig.view.paints, 0);
+    EXPECT_EQ(rig.view.settles, 1) << "screen readers hear of the new grid once";
 
     for (int c = 1; c <= L; ++c)
         for (int r = 1; r <= kEntryRow; ++r) {
@@ -76,9 +78,9 @@ TEST_P(GivenLetterTest, IsOneMoreLetterNeverTheFirstNorTheLastAndAnyBetween)
     const int L = GetParam();
     const QByteArray secret = QByteArray("ABCDEFGHIJ").left(L);
     GridRig rig;
-    rig.controls.setChecked(ctl::secondLetterBox, true);
+    rig.changeOptions([](GameOptions& o) { o.secondLetter = true; });
     rig.setWords(L, {QString::fromLatin1(secret)});
-    rig.controls.chooseLength(L);
+    rig.chooseLength(L);
     rig.engine.newGrid();
     // The draws of a grid: the secret word, then the given letter.
     ASSERT_EQ(rig.platform.bounds.size(), 2u);
@@ -134,10 +136,10 @@ TEST_P(PoolDrawTest, DrawsOnlyWithinItsRange)
     rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE"), QStringLiteral("POMME"), QStringLiteral("TABLE")});
     rig.state().wordTables[5].setPool(d.pool);
     rig.state().wordTables[5].setRare(d.rare);
-    rig.controls.chooseLength(5);
+    rig.chooseLength(5);
     QSet<QString> drawn;
     for (int grid = 0; grid < 60; ++grid) {
-        rig.controls.setChecked(ctl::rareWordsBox, d.motsRares);
+        rig.changeOptions([&d](GameOptions& o) { o.rareWords = d.motsRares; });
         rig.engine.newGrid();
         drawn.insert(QString::fromLatin1(rig.state().secret));
     }
@@ -159,12 +161,12 @@ TEST(NewGrid, MotsRaresIsReadAtEachDraw)
     GridRig rig;
     rig.setWords(5, {QStringLiteral("ARBRE"), QStringLiteral("TERRE")});
     rig.state().wordTables[5].setPool(1);
-    rig.controls.chooseLength(5);
+    rig.chooseLength(5);
     rig.platform.draws = {1, 1, 1};
-    rig.controls.setChecked(ctl::rareWordsBox, true);
+    rig.changeOptions([](GameOptions& o) { o.rareWords = true; });
     rig.engine.newGrid();
     EXPECT_EQ(rig.state().secret, QByteArray("TERRE"));
-    rig.controls.setChecked(ctl::rareWordsBox, false);
+    rig.changeOptions([](GameOptions& o) { o.rareWords = false; });
     rig.engine.newGrid();
     EXPECT_EQ(rig.state().secret, QByteArray("ARBRE")); // draw 1 of a range of one is slot 0
 }
@@ -202,7 +204,7 @@ TEST(NewGrid, WithNoLengthCheckedTheLengthStays)
 {
     GridRig rig;
     rig.startGrid(QStringLiteral("BATEAU"));
-    rig.controls.setChecked(ctl::length6, false);
+    rig.chooseLength(0);
     rig.drawNext(QStringLiteral("BATEAU"));
     rig.engine.newGrid();
     EXPECT_EQ(rig.state().length, 6);
@@ -213,7 +215,7 @@ TEST(NewGrid, ALengthWithoutWordsStartsNoGridAndSaysSo)
     GridRig rig;
     rig.startGrid(QStringLiteral("ARBRE"));
     rig.setWords(7, {});
-    rig.controls.chooseLength(7);
+    rig.chooseLength(7);
     rig.engine.newGrid();
     rig.expectRulesHold();
     EXPECT_EQ(rig.platform.messages, QStringList{QStringLiteral("Le dictionnaire ne contient aucun mot de 7 lettres.")})
@@ -231,15 +233,18 @@ TEST(NewGrid, ALengthWithoutWordsStopsTheRunningGame)
 {
     GridRig rig;
     rig.setWords(6, {});
-    rig.controls.setVisible(ctl::messagePanel, false);
+    rig.engine.setMessageShowing(false);
     rig.engine.setRunning(false);
     rig.engine.startOrStopClicked(); // starts a game whose first grid cannot be set up
     const QString message = QStringLiteral("Le dictionnaire ne contient aucun mot de 6 lettres.");
     EXPECT_EQ(rig.platform.messages, QStringList{message});
     EXPECT_EQ(rig.state().length, 0);
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::wordClockTimer));
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::gameClockTimer));
-    EXPECT_EQ(rig.controls.text(ctl::startButton), QStringLiteral("Commencer"));
+    for (Clock clock : {Clock::Reveal, Clock::Word, Clock::Game}) {
+        EXPECT_FALSE(rig.running(clock)) << int(clock);
+        EXPECT_FALSE(rig.platform.running(clock)) << "the timer is stopped too, " << int(clock);
+    }
+    EXPECT_FALSE(rig.engine.gameRunning());
+    EXPECT_FALSE(rig.view.running) << "the start button says \"Commencer\" again";
 }
 
 TEST(NewGrid, AnUndecodableBackgroundClosesTheWindow)

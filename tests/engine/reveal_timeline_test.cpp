@@ -92,7 +92,7 @@ TEST_F(RevealTimelineTest, EachTickFinishesThePreviousCellAndShowsTheNext)
 
 TEST_F(RevealTimelineTest, FailedRowBlanksTheEntryRowAndShowsTheKnownLettersInTheNextRow)
 {
-    rig.controls.setChecked(ctl::secondLetterBox, true);
+    rig.changeOptions([](GameOptions& o) { o.secondLetter = true; });
     rig.drawNext(QStringLiteral("TERRE"));
     rig.platform.draws.push_back(1); // the given letter at column 2 + 1
     rig.engine.newGrid();
@@ -128,10 +128,11 @@ TEST_F(RevealTimelineTest, RevealCutShortLeavesItsColourForTheNextGridsFirstTick
     rig.typeWord(QStringLiteral("TREET"));
     rig.tick();
     rig.tick(); // cell 2 shown yellow, still pending
-    rig.controls.setEnabled(ctl::revealTimer, false); // the game is stopped mid-reveal
-    rig.engine.setRunning(true); // and started again
+    rig.engine.startOrStopClicked(); // "Stopper" mid-reveal
+    ASSERT_FALSE(rig.revealRunning());
     rig.drawNext(QStringLiteral("TERRE"));
-    rig.engine.newGrid();
+    rig.engine.startOrStopClicked(); // "Commencer": a new game and its first grid
+    ASSERT_TRUE(rig.engine.gameRunning());
     EXPECT_EQ(rig.state().shownColour, kYellow);
     newCues();
     const QPoint seed = whitePatchAtColumnZero(1);
@@ -165,11 +166,12 @@ TEST_F(RevealTimelineTest, RefusedWordWaitsForItsCueAtTheFirstCellAndIsShownInLo
 
 TEST_F(RevealTimelineTest, SimultaneousPlayersChangeTurnAfterEachFailedRowUpToTheFifth)
 {
-    rig.controls.setChecked(ctl::playersSharingGrid, true);
+    rig.changeOptions([](GameOptions& o) { o.players = Players::SharingGrid; });
     rig.state().player = 1;
     for (int row = 1; row <= 5; ++row) {
         rig.proposeWord(QStringLiteral("TZZZZ"));
         EXPECT_EQ(rig.state().player, row % 2 == 1 ? 2 : 1) << "after row " << row;
+        EXPECT_EQ(rig.view.turnPlayer, rig.state().player) << "the turn line moves to the player's side";
     }
     rig.typeWord(QStringLiteral("TZZZZ"));
     rig.revealRow(6); // the sixth row fails: its turn change belongs to the end of the grid
@@ -249,17 +251,20 @@ TEST_F(RevealTimelineTest, SixthFailureRevealsTheSolutionInRowSevenThenEndsTheGr
 
 TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
 {
-    rig.proposeWord(QStringLiteral("TERRE")); // found: the grid is over
-    rig.state().length = 0;
+    rig.proposeWord(QStringLiteral("TERRE")); // found: the grid is over, the next one held back
+    ASSERT_EQ(rig.state().length, 0);
+    rig.engine.submitRow("TERRE"); // turns the reveal clock on, with no grid to reveal
+    ASSERT_TRUE(rig.revealRunning());
     const GameState before = rig.state();
     const QImage board = rig.board().image();
     const Cues cues = rig.sound.cues();
-    rig.controls.setEnabled(ctl::revealTimer, true);
+    const int paints = rig.view.paints;
     rig.tick();
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_EQ(rig.state().score1 + rig.state().score2, before.score1 + before.score2);
     EXPECT_EQ(rig.state().column, before.column);
     EXPECT_EQ(rig.board().image(), board);
+    EXPECT_EQ(rig.view.paints, paints);
     EXPECT_EQ(rig.sound.cues(), cues);
 }
 
@@ -268,21 +273,27 @@ TEST_F(RevealTimelineTest, AStrayTickWithNoGridInPlayOnlyStopsTheReveal)
 TEST(StrayRevealTick, AfterTheRowEndedDoesNothing)
 {
     MatchRig rig;
-    rig.choosePlayers(ctl::playersSharingGrid);
+    rig.choosePlayers(Players::SharingGrid);
     rig.start(QStringLiteral("BATEAU"), 1);
     rig.propose(QStringLiteral("BZZZZZ"));
-    ASSERT_FALSE(rig.running(ctl::revealTimer));
+    ASSERT_FALSE(rig.running(Clock::Reveal));
     const int player = rig.state().player;
+    const QString turn = rig.view.turn;
     const QImage board = rig.engine.board().image();
+    const int paints = rig.view.paints;
+    const int settles = rig.view.settles;
     EventRecorder events;
     rig.engine.addListener(&events);
 
     rig.engine.revealTick();
 
     EXPECT_EQ(rig.state().player, player);
+    EXPECT_EQ(rig.view.turn, turn);
     EXPECT_EQ(rig.engine.board().image(), board);
+    EXPECT_EQ(rig.view.paints, paints);
+    EXPECT_EQ(rig.view.settles, settles) << "screen readers hear nothing new";
     EXPECT_TRUE(events.events.empty());
-    EXPECT_FALSE(rig.running(ctl::revealTimer));
+    EXPECT_FALSE(rig.running(Clock::Reveal));
     rig.engine.removeListener(&events);
 }
 

@@ -22,11 +22,13 @@ TEST_F(TypingTest, KeysAreIgnoredWhileNoGameRuns)
 {
     rig.engine.setRunning(false);
     const QImage before = rig.board().image();
+    const int paints = rig.view.paints;
     rig.typeWord(QStringLiteral("ARBRE"));
     rig.press(kKeyBackspace);
     EXPECT_EQ(rig.state().typedCount, 0);
     EXPECT_FALSE(rig.revealRunning());
     EXPECT_EQ(rig.board().image(), before);
+    EXPECT_EQ(rig.view.paints, paints);
 }
 
 TEST_F(TypingTest, KeysAreIgnoredBeforeTheFirstGrid)
@@ -53,7 +55,9 @@ TEST_F(TypingTest, KeysDuringARevealAreLost)
 
 TEST_F(TypingTest, LettersStandOnNavyInTheEntryRow)
 {
+    const int paints = rig.view.paints;
     rig.typeWord(QStringLiteral("ARB"));
+    EXPECT_EQ(rig.view.paints, paints + 3) << "each letter shows as it is typed";
     EXPECT_EQ(rig.state().typed, QByteArray("ARB"));
     EXPECT_EQ(rig.state().typedCount, 3);
     for (int c = 1; c <= 5; ++c) {
@@ -65,7 +69,9 @@ TEST_F(TypingTest, LettersStandOnNavyInTheEntryRow)
 TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
 {
     rig.typeWord(QStringLiteral("ARB"));
+    const int paints = rig.view.paints;
     rig.press(kKeyBackspace);
+    EXPECT_EQ(rig.view.paints, paints + 1);
     EXPECT_EQ(rig.state().typed, QByteArray("AR"));
     EXPECT_EQ(rig.state().typedCount, 2);
     EXPECT_TRUE(rig.interiorIs(3, kEntryRow, kNavy));
@@ -76,16 +82,18 @@ TEST_F(TypingTest, BackspaceBlanksTheLastCellEntirely)
     rig.press(kKeyBackspace);
     rig.press(kKeyBackspace);
     const QImage empty = rig.board().image();
+    const int paintsWhenEmpty = rig.view.paints;
     rig.press(kKeyBackspace); // nothing left to remove
     EXPECT_EQ(rig.state().typedCount, 0);
     EXPECT_EQ(rig.board().image(), empty);
+    EXPECT_EQ(rig.view.paints, paintsWhenEmpty);
     rig.typeWord(QStringLiteral("AVION")); // the row still takes a whole word
     EXPECT_TRUE(rig.revealRunning());
 }
 
 TEST_F(TypingTest, TheLastLetterSubmitsAtOnce)
 {
-    rig.controls.setValue(ctl::secondsField, 25);
+    rig.changeOptions([](GameOptions& o) { o.secondsPerWord = 25; });
     rig.state().wordSecondsLeft = 3;
     rig.typeWord(QStringLiteral("AVIO"));
     EXPECT_FALSE(rig.revealRunning());
@@ -116,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(NotALetter, IgnoredKeyTest, ::testing::Values(13, 32, 4
 
 TEST_F(TypingTest, TheAddWordQuestionHoldsBackKeys)
 {
-    rig.controls.setChecked(ctl::addWordsBox, true);
+    rig.changeOptions([](GameOptions& o) { o.addWordsDuringGame = true; });
     rig.platform.answers = {true};
     QByteArray typedMeanwhile = "unchanged";
     rig.platform.whileConfirming = [this, &typedMeanwhile] {
@@ -145,19 +153,31 @@ class JudgingTest : public TypingTest, public ::testing::WithParamInterface<Judg
 TEST_P(JudgingTest, DecidesAcceptanceAndStartsTheReveal)
 {
     const Judging& j = GetParam();
-    rig.controls.addItem(ctl::addedWordsList, QStringLiteral("ABIME"));
-    rig.controls.setChecked(ctl::addWordsBox, j.allowAdding);
+    rig.engine.replaceList(PlayerList::AddedWords,
+                           rig.engine.list(PlayerList::AddedWords) + QStringList{QStringLiteral("ABIME")});
+    rig.changeOptions([&j](GameOptions& o) { o.addWordsDuringGame = j.allowAdding; });
     rig.platform.answers = {j.answer};
-    const QStringList listBefore = rig.controls.items(ctl::addedWordsList);
+    const QStringList listBefore = rig.engine.list(PlayerList::AddedWords);
+    const std::size_t changesBefore = rig.view.listChanges.size();
     ++rig.state().row;
     rig.engine.submitRow(QByteArray(j.word));
     rig.expectRulesHold();
 
+    const QString word = QString::fromLatin1(j.word);
     EXPECT_EQ(rig.platform.beeps, j.beeps);
     EXPECT_EQ(rig.platform.questions, j.asked ? QStringList{kAddWordQuestion} : QStringList{});
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).contains(QString::fromLatin1(j.word)),
-              j.added || listBefore.contains(QString::fromLatin1(j.word)));
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).size(), listBefore.size() + (j.added ? 1 : 0));
+    const QStringList& list = rig.engine.list(PlayerList::AddedWords);
+    EXPECT_EQ(list.contains(word), j.added || listBefore.contains(word));
+    EXPECT_EQ(list.size(), listBefore.size() + (j.added ? 1 : 0));
+    // The dictionary panel's list is told of the word where it went in, in the list's order.
+    ASSERT_EQ(rig.view.listChanges.size(), changesBefore + (j.added ? 1 : 0));
+    if (j.added) {
+        const ListChange& change = rig.view.listChanges.back();
+        EXPECT_EQ(change.list, PlayerList::AddedWords);
+        EXPECT_EQ(change.kind, ListChange::Added);
+        EXPECT_EQ(change.entry, word);
+        EXPECT_EQ(list.indexOf(word), change.index);
+    }
     EXPECT_EQ(rig.state().proposal, QByteArray(j.proposal));
     EXPECT_EQ(rig.state().refused, QByteArray(j.proposal) != QByteArray(j.word));
     EXPECT_EQ(rig.state().column, 0);
@@ -181,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TypingTest, TextWithBlanksIsRefusedEvenIfTheAddedListHoldsIt)
 {
-    rig.controls.addItem(ctl::addedWordsList, QStringLiteral("A R  ")); // left by an older list file
+    // Left by an older list file.
+    rig.engine.replaceList(PlayerList::AddedWords,
+                           rig.engine.list(PlayerList::AddedWords) + QStringList{QStringLiteral("A R  ")});
     ++rig.state().row;
     rig.engine.submitRow("A R  ");
     EXPECT_TRUE(rig.state().refused);

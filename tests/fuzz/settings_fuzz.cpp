@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any settings file, read as the game reads it: names in upper case, at most 15 characters, no control character.
-#include "doubles/fake_controls.h"
+// Any settings file, read as the game reads it: names in upper case, at most 15 characters, no control character,
+// and every option within its range.
 #include "fuzz_support.h"
 #include "session/ini_text_format.h"
+#include "session/option_settings.h"
 #include "session/settings.h"
 #include "session/settings_store.h"
 
@@ -50,14 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.open(QIODevice::Append);
     file.setFileTime(QDateTime::fromSecsSinceEpoch(++seconds), QFileDevice::FileModificationTime);
     file.close();
-    testing::FakeControls controls;
-    readSettings(controls, IniStore(path));
-    for (auto field : {ctl::nameField1, ctl::nameField2}) {
-        const QString name = controls.text(field);
+    const GameOptions options = readSettings(IniStore(path));
+    for (const QString& name : {options.name1, options.name2}) {
         fuzz::require(name.size() <= kMaxNameLength, "a name has at most 15 characters");
         fuzz::require(name == name.toUpper(), "a name is in upper case");
         for (QChar c : name)
             fuzz::require(c.category() != QChar::Other_Control, "a name holds no control character");
+    }
+    for (const OptionSetting& row : optionSettings()) {
+        const int stored = row.stored(options);
+        fuzz::require(stored >= row.minimum && stored <= row.maximum, "an option is within its range");
     }
 
     // What is read is written back, and reads the same: every value, and every line kept as it stood. A second

@@ -11,7 +11,7 @@ namespace {
 // typed, one erased, and typed again in the entry row. Light letters on, so both letter colours are drawn.
 const std::vector<std::function<void(GridRig&)>> kStages = {
     [](GridRig& rig) {
-        rig.controls.setChecked(ctl::lightLetters, true);
+        rig.changeOptions([](GameOptions& o) { o.lightLetters = true; });
         rig.startGrid(QStringLiteral("TERRE"), {QStringLiteral("TREET"), QStringLiteral("TWWWW")});
     },
     [](GridRig& rig) { rig.proposeWord(QStringLiteral("TREET")); },

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one list of controls the game reaches, held against the window's layout.
-#include "engine/controls.h"
+#include "shell/controls.h"
 #include "layout/layout_tables.h"
 
 #include <gtest/gtest.h>

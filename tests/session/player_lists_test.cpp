@@ -17,34 +17,34 @@ namespace {
 
 // Records which lists the engine says have changed.
 struct RecordingKeeper : ListKeeper {
-    void listChanged(ListCtl list) override { changed.push_back(list); }
-    std::vector<Ctl> changed;
+    void listChanged(PlayerList list) override { changed.push_back(list); }
+    std::vector<PlayerList> changed;
 };
 
+using L = PlayerList;
+
 // Every change of a player's list is told at once: a word added or deleted, a result recorded or deleted.
-// Pressing a delete button with nothing selected changes nothing and tells nothing.
+// A delete button pressed with nothing selected (index -1) changes nothing and tells nothing.
 TEST(PlayerLists, EveryChangeIsToldAtOnce)
 {
     MatchRig rig;
     RecordingKeeper keeper;
     rig.engine.setListKeeper(&keeper);
-    rig.controls.setChecked(ctl::addWordsBox, true);
+    rig.changeOptions([](GameOptions& o) { o.addWordsDuringGame = true; });
     rig.start(QStringLiteral("BATEAU"));
     rig.platform.answers = {true};
     rig.propose(QStringLiteral("BALLON"));
-    ASSERT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BALLON")));
-    EXPECT_EQ(keeper.changed, std::vector<Ctl>{ctl::addedWordsList});
+    ASSERT_TRUE(rig.engine.list(L::AddedWords).contains(QStringLiteral("BALLON")));
+    EXPECT_EQ(keeper.changed, std::vector<L>{L::AddedWords});
 
-    rig.engine.deleteAddedWordClicked();
-    rig.engine.deleteResultClicked();
+    rig.engine.removeListEntry(L::AddedWords, -1);
+    rig.engine.removeListEntry(L::Results, -1);
     EXPECT_EQ(keeper.changed.size(), 1u);
 
-    rig.engine.alert(true, QStringLiteral("JOUEUR 1 a réalisé 50 points en 1 grille"));
-    rig.controls.select(ctl::addedWordsList, 0);
-    rig.engine.deleteAddedWordClicked();
-    rig.controls.select(ctl::resultsList, 0);
-    rig.engine.deleteResultClicked();
-    EXPECT_EQ(keeper.changed, (std::vector<Ctl>{ctl::addedWordsList, ctl::resultsList, ctl::addedWordsList, ctl::resultsList}));
+    rig.engine.showMessage(true, QStringLiteral("JOUEUR 1 a réalisé 50 points en 1 grille"));
+    rig.engine.removeListEntry(L::AddedWords, 0);
+    rig.engine.removeListEntry(L::Results, 0);
+    EXPECT_EQ(keeper.changed, (std::vector<L>{L::AddedWords, L::Results, L::AddedWords, L::Results}));
 }
 
 // The lists reach the disk as they change, before any close: a crash loses nothing.
@@ -56,13 +56,11 @@ TEST(PlayerLists, ReachTheDiskAsTheyChange)
     const QString added = rig.gameFile(QStringLiteral("ajouts.frd"));
     const QString results = rig.gameFile(QStringLiteral("scores.frd"));
 
-    rig.engine.alert(true, QStringLiteral("JOUEUR 1"));
+    rig.engine.showMessage(true, QStringLiteral("JOUEUR 1"));
     EXPECT_EQ(SessionRig::readFile(results), "Le 13/12/2001 JOUEUR 1\r\n");
-    rig.controls.select(ctl::addedWordsList, 0);
-    rig.engine.deleteAddedWordClicked();
+    rig.engine.removeListEntry(L::AddedWords, 0);
     EXPECT_EQ(SessionRig::readFile(added), "TERRE\r\n");
-    rig.controls.select(ctl::resultsList, 0);
-    rig.engine.deleteResultClicked();
+    rig.engine.removeListEntry(L::Results, 0);
     EXPECT_EQ(SessionRig::readFile(results), "");
     WindowRig::showWaitingMessages();
     EXPECT_TRUE(rig.platform.messages.isEmpty());
@@ -75,7 +73,7 @@ TEST(PlayerLists, AnUnreadableListIsNotOverwrittenAsItChanges)
     SessionRig rig;
     QDir(rig.game.path()).mkdir(QStringLiteral("scores.frd")); // a folder where the file should be
     rig.session.startUp();
-    rig.engine.alert(true, QStringLiteral("JOUEUR 1"));
+    rig.engine.showMessage(true, QStringLiteral("JOUEUR 1"));
     EXPECT_TRUE(QFileInfo(rig.gameFile(QStringLiteral("scores.frd"))).isDir());
     // Told once, as the game starts: the change meets the same cause.
     WindowRig::showWaitingMessages();
@@ -101,24 +99,22 @@ struct Player {
     // "Oui" to the add-word question, in a grid whose secret starts with the word's letter.
     void addWord(const QString& word)
     {
-        window.controls.setChecked(ctl::addWordsBox, true);
+        GameOptions options = window.engine.playerOptions();
+        options.addWordsDuringGame = true;
+        window.engine.setOptions(options);
         window.engine.state().secret = word.left(1).toLatin1() + "ZZZZZ";
         window.platform.answers = {true};
         window.engine.submitRow(word.toLatin1());
     }
-    void win(const QString& text) { window.engine.alert(true, text); }
-    void deleteWord(const QString& word) { deleteLine(ctl::addedWordsList, word); }
-    void deleteResult(const QString& line) { deleteLine(ctl::resultsList, line); }
+    void win(const QString& text) { window.engine.showMessage(true, text); }
+    void deleteWord(const QString& word) { deleteLine(L::AddedWords, word); }
+    void deleteResult(const QString& line) { deleteLine(L::Results, line); }
 
-    void deleteLine(ListCtl list, const QString& entry)
+    void deleteLine(PlayerList list, const QString& entry)
     {
-        const int index = int(window.controls.items(list).indexOf(entry));
+        const int index = int(window.engine.list(list).indexOf(entry));
         ASSERT_GE(index, 0) << entry.toStdString() << " is not shown";
-        window.controls.select(list, index);
-        if (list == ctl::addedWordsList)
-            window.engine.deleteAddedWordClicked();
-        else
-            window.engine.deleteResultClicked();
+        window.engine.removeListEntry(list, index);
     }
 };
 
@@ -166,13 +162,12 @@ TEST_P(TwoWindowsOnOnePlayer, KeepEveryChangeOfBoth)
     EXPECT_EQ(rig.results(), wins);
 
     // A panel opened shows what the other window did meanwhile.
-    rig.second.engine.dictionaryClicked();
-    EXPECT_EQ(rig.second.controls.items(ctl::addedWordsList), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
+    rig.second.engine.refreshList(L::AddedWords);
+    EXPECT_EQ(rig.second.engine.list(L::AddedWords), (QStringList{"BALLON", "CHEVAL", "MAISON"}));
     // Two words of each length in the dictionary, and the three added words.
-    EXPECT_TRUE(rig.second.controls.text(ctl::dictionarySizeLabel).endsWith(QStringLiteral("actuellement : 15 mots")))
-        << rig.second.controls.text(ctl::dictionarySizeLabel).toStdString();
-    rig.first.engine.showScoresClicked();
-    EXPECT_EQ(rig.first.controls.items(ctl::resultsList),
+    EXPECT_EQ(rig.second.engine.dictionarySize(), 15);
+    rig.first.engine.refreshList(L::Results);
+    EXPECT_EQ(rig.first.engine.list(L::Results),
               (QStringList{"Le 13/12/2001 JOUEUR 1 a endGrid", "Le 13/12/2001 JOUEUR 2 a endGrid"}));
 
     switch (GetParam()) {
@@ -312,7 +307,7 @@ TEST_P(SaveFailures, AreToldAtOnceAndOnce)
         EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().cause))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("ne sont gardés que pour cette partie"))) << told.toStdString();
         // The word counts for this session: it is shown, and accepted again without a question.
-        EXPECT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BALLON")));
+        EXPECT_TRUE(rig.engine.list(L::AddedWords).contains(QStringLiteral("BALLON")));
         rig.platform.questions.clear();
         rig.engine.submitRow("BALLON");
         EXPECT_TRUE(rig.platform.questions.isEmpty());
@@ -350,8 +345,8 @@ TEST(SaveFailures, AWinThatCannotBeSavedIsToldAtOnce)
     SessionRig rig;
     rig.session.startUp();
     QDir(rig.game.path()).mkdir(QStringLiteral("scores.frd"));
-    rig.engine.alert(true, QStringLiteral("JOUEUR 1 a endGrid"));
-    EXPECT_EQ(rig.controls.text(ctl::messageText), QStringLiteral("JOUEUR 1 a endGrid"));
+    rig.engine.showMessage(true, QStringLiteral("JOUEUR 1 a endGrid"));
+    EXPECT_EQ(rig.view.message, QStringLiteral("JOUEUR 1 a endGrid"));
     WindowRig::showWaitingMessages();
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(rig.gameFile(QStringLiteral("scores.frd"))));
@@ -379,7 +374,7 @@ TEST_P(ByteOrderMarks, AreNeverWrittenIntoAnEntry)
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), c.file);
     rig.session.startUp();
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList), c.shown);
+    EXPECT_EQ(rig.engine.list(L::AddedWords), c.shown);
     WindowRig::showWaitingMessages();
     const bool refused = c.afterClose == c.file;
     ASSERT_EQ(rig.platform.messages.size(), refused ? 1 : 0);
@@ -417,7 +412,7 @@ TEST(PlayerLists, AListLongerThanWhatIsKeptIsToldAndKeptWhole)
     const QString added = rig.gameFile(QStringLiteral("ajouts.frd"));
     rig.writeGameFile(QStringLiteral("ajouts.frd"), lines);
     rig.session.startUp();
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).size(), kMaxListEntries);
+    EXPECT_EQ(rig.engine.list(L::AddedWords).size(), kMaxListEntries);
     WindowRig::showWaitingMessages();
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("\"%1\"").arg(added)));
@@ -425,7 +420,7 @@ TEST(PlayerLists, AListLongerThanWhatIsKeptIsToldAndKeptWhole)
 
     Player{rig}.addWord(QStringLiteral("BALLON"));
     EXPECT_EQ(SessionRig::readFile(added), "BALLON\r\n" + lines);
-    EXPECT_TRUE(rig.controls.items(ctl::addedWordsList).contains(QStringLiteral("BALLON")));
+    EXPECT_TRUE(rig.engine.list(L::AddedWords).contains(QStringLiteral("BALLON")));
     rig.session.closeDown();
     EXPECT_EQ(SessionRig::readFile(added), "BALLON\r\n" + lines);
     EXPECT_EQ(rig.platform.messages.size(), 1);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "doubles/fake_controls.h"
 #include "session/settings.h"
 #include "session/qt_settings_store.h"
 
@@ -36,10 +35,10 @@ TEST(QtSettingsStore, WhatOneRunSavesTheNextReads)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QUILVANE/QVLPELDO.ini"));
-    FakeControls before;
-    before.setText(ctl::nameField1, QStringLiteral("DUPONT, JEAN"));
-    before.setText(ctl::nameField2, QString());
-    before.setChecked(ctl::soundBox, false);
+    GameOptions before;
+    before.name1 = QStringLiteral("DUPONT, JEAN");
+    before.name2 = QString();
+    before.sound = false;
     {
         QtSettingsStore store(path);
         ASSERT_TRUE(writeSettings(before, store));
@@ -48,12 +47,11 @@ TEST(QtSettingsStore, WhatOneRunSavesTheNextReads)
     EXPECT_TRUE(text.startsWith("[QVLPELDO]\n")) << text.constData();
     EXPECT_TRUE(text.contains("\nSon=0\n")) << text.constData();
 
-    FakeControls after;
     const QtSettingsStore store(path);
-    readSettings(after, store);
-    EXPECT_EQ(after.text(ctl::nameField1), QStringLiteral("DUPONT, JEAN"));
-    EXPECT_EQ(after.text(ctl::nameField2), QString());
-    EXPECT_FALSE(after.isChecked(ctl::soundBox));
+    const GameOptions after = readSettings(store);
+    EXPECT_EQ(after.name1, QStringLiteral("DUPONT, JEAN"));
+    EXPECT_EQ(after.name2, QString());
+    EXPECT_FALSE(after.sound);
 }
 
 // Values written by hand or by another program: text is read as text, anything else counts as absent.
@@ -62,20 +60,19 @@ TEST(QtSettingsStore, ValuesOfAnotherTypeCountAsAbsent)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QVLPELDO.ini"));
     writeText(path, "[QVLPELDO]\nNOM1=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nNOM2=ANNE, PAUL\nSon=@ByteArray(0)\n");
-    FakeControls controls;
     const QtSettingsStore store(path);
-    readSettings(controls, store);
-    EXPECT_EQ(controls.text(ctl::nameField1), QStringLiteral("JOUEUR 1"));
+    const GameOptions read = readSettings(store);
+    EXPECT_EQ(read.name1, QStringLiteral("JOUEUR 1"));
     // A bare text with a comma is one name, not a list.
-    EXPECT_EQ(controls.text(ctl::nameField2), QStringLiteral("ANNE, PAUL"));
-    EXPECT_TRUE(controls.isChecked(ctl::soundBox));
+    EXPECT_EQ(read.name2, QStringLiteral("ANNE, PAUL"));
+    EXPECT_TRUE(read.sound);
 
     writeText(path, "[QVLPELDO]\nNOM1=\nNOM2=anne\nSon=0\n");
     const QtSettingsStore plain(path);
-    readSettings(controls, plain);
-    EXPECT_EQ(controls.text(ctl::nameField1), QString());
-    EXPECT_EQ(controls.text(ctl::nameField2), QStringLiteral("ANNE"));
-    EXPECT_FALSE(controls.isChecked(ctl::soundBox));
+    const GameOptions again = readSettings(plain, read);
+    EXPECT_EQ(again.name1, QString());
+    EXPECT_EQ(again.name2, QStringLiteral("ANNE"));
+    EXPECT_FALSE(again.sound);
 }
 
 // A name holding a line break, written by hand: read as one name without it, so a result stays one line.
@@ -84,10 +81,8 @@ TEST(QtSettingsStore, NameWithALineBreakIsReadAsOneLine)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("QVLPELDO.ini"));
     writeText(path, "[QVLPELDO]\nNOM1=\"LIGNE1\\r\\nLIGNE2\"\n");
-    FakeControls controls;
     const QtSettingsStore store(path);
-    readSettings(controls, store);
-    EXPECT_EQ(controls.text(ctl::nameField1), QStringLiteral("LIGNE1LIGNE2"));
+    EXPECT_EQ(readSettings(store).name1, QStringLiteral("LIGNE1LIGNE2"));
 }
 
 TEST(QtSettingsStore, MalformedFileIsReplacedAtTheNextSave)
@@ -96,9 +91,7 @@ TEST(QtSettingsStore, MalformedFileIsReplacedAtTheNextSave)
     const QString path = dir.filePath(QStringLiteral("QVLPELDO.ini"));
     writeText(path, "[QVLPELDO\nNOM1=\"unterminated\n\xff\xfe");
     QtSettingsStore store(path);
-    FakeControls controls;
-    readSettings(controls, store);
-    EXPECT_TRUE(writeSettings(controls, store));
+    EXPECT_TRUE(writeSettings(readSettings(store), store));
     const QtSettingsStore again(path);
     EXPECT_EQ(again.value(QStringLiteral("NOM2")), QStringLiteral("JOUEUR 2"));
 }
@@ -110,8 +103,7 @@ TEST(QtSettingsStore, StoreThatCannotBeWrittenSaysSo)
     QTemporaryDir dir;
     writeText(dir.filePath(QStringLiteral("plain")), "x");
     QtSettingsStore store(dir.filePath(QStringLiteral("plain/QUILVANE/QVLPELDO.ini")));
-    FakeControls controls;
-    EXPECT_FALSE(writeSettings(controls, store));
+    EXPECT_FALSE(writeSettings(GameOptions(), store));
     EXPECT_TRUE(store.location().endsWith(QStringLiteral("plain/QUILVANE/QVLPELDO.ini")));
 }
 

@@ -2,6 +2,7 @@
 #include "doubles/session_rig.h"
 #include "session/kept_list.h"
 #include "session/player_files.h"
+#include "session/settings.h"
 #include "support/broken_writes.h"
 #include "support/qstring_printer.h"
 #include "words/added_words.h"
@@ -28,15 +29,33 @@ QByteArray crlfLines(const QStringList& lines)
     return bytes;
 }
 
+// Entries the lists hold that the session has not been told of: only the close saves them.
+void addUntold(Engine& engine, PlayerList which, const QStringList& entries)
+{
+    engine.replaceList(which, engine.list(which) + entries);
+}
+
 // A running game: a word added, a result recorded, the clocks going.
 void playABit(SessionRig& rig)
 {
     rig.session.startUp();
-    rig.controls.addItem(ctl::addedWordsList, QStringLiteral("MAISON"));
-    rig.controls.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
-    rig.controls.setText(ctl::nameField1, QStringLiteral("PAUL"));
-    for (auto timer : {ctl::gameClockTimer, ctl::wordClockTimer})
-        rig.controls.setEnabled(timer, true);
+    addUntold(rig.engine, PlayerList::AddedWords, {QStringLiteral("MAISON")});
+    addUntold(rig.engine, PlayerList::Results, {QStringLiteral("Le 13/12/2001 JOUEUR 1")});
+    GameOptions options = rig.engine.playerOptions();
+    options.name1 = QStringLiteral("PAUL");
+    rig.engine.setOptions(options);
+    rig.engine.startOrStopClicked();
+    for (Clock clock : {Clock::Game, Clock::Word})
+        ASSERT_TRUE(rig.platform.running(clock));
+}
+
+// No clock runs, for the engine nor for the window's timers.
+void expectClocksStopped(const SessionRig& rig)
+{
+    for (Clock clock : {Clock::Reveal, Clock::Game, Clock::Word}) {
+        EXPECT_FALSE(rig.engine.clockRunning(clock)) << int(clock);
+        EXPECT_FALSE(rig.platform.running(clock)) << int(clock);
+    }
 }
 
 QStringList addedWordsWithMaison()
@@ -55,7 +74,8 @@ TEST(SessionClose, QuitAnsweredNoChangesNothing)
     EXPECT_EQ(rig.platform.questions, QStringList{kQuitQuestion});
     EXPECT_EQ(rig.platform.closes, 0);
     EXPECT_EQ(rig.session.stage(), Stage::Running);
-    EXPECT_TRUE(rig.controls.isEnabled(ctl::gameClockTimer));
+    EXPECT_TRUE(rig.platform.running(Clock::Game));
+    EXPECT_TRUE(rig.engine.clockRunning(Clock::Game));
     EXPECT_EQ(rig.settings.flushes, 0);
     EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
     EXPECT_FALSE(QFileInfo::exists(rig.gameFile(QStringLiteral("scores.frd"))));
@@ -76,14 +96,14 @@ TEST_P(SessionCloses, NormalRunWritesBothListsAndTheSettings)
     }
     EXPECT_EQ(rig.session.stage(), Stage::Closed);
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::gameClockTimer));
-    EXPECT_FALSE(rig.controls.isEnabled(ctl::wordClockTimer));
+    expectClocksStopped(rig);
     const QByteArray added = SessionRig::readFile(rig.gameFile(QStringLiteral("ajouts.frd")));
-    EXPECT_EQ(added, crlfLines(rig.controls.items(ctl::addedWordsList)));
+    EXPECT_EQ(added, crlfLines(rig.engine.list(PlayerList::AddedWords)));
     EXPECT_EQ(added.count("\r\n"), 25);
     EXPECT_TRUE(added.contains("LITRONS\r\nMAISON\r\nRAPEUR\r\n"));
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
     EXPECT_EQ(rig.settings.values.value(QStringLiteral("NOM1")), QStringLiteral("PAUL"));
+    EXPECT_EQ(readSettings(rig.settings), rig.engine.playerOptions());
     EXPECT_EQ(rig.settings.flushes, 1);
     EXPECT_FALSE(rig.engine.state().background.hasData());
     EXPECT_FALSE(QFileInfo::exists(rig.dataFolder()));
@@ -101,17 +121,15 @@ TEST(SessionClose, EveryEntryDeletedWritesAnEmptyFileAndTheNextRunStartsEmpty)
 {
     SessionRig rig;
     rig.session.startUp();
-    while (!rig.controls.items(ctl::addedWordsList).isEmpty()) {
-        rig.controls.select(ctl::addedWordsList, 0);
-        rig.engine.deleteAddedWordClicked();
-    }
+    while (!rig.engine.list(PlayerList::AddedWords).isEmpty())
+        rig.engine.removeListEntry(PlayerList::AddedWords, 0);
     rig.session.closeDown();
     ASSERT_TRUE(QFileInfo::exists(rig.gameFile(QStringLiteral("ajouts.frd"))));
     EXPECT_EQ(QFileInfo(rig.gameFile(QStringLiteral("ajouts.frd"))).size(), 0);
 
     WindowRig next;
     next.session.startUp();
-    EXPECT_TRUE(next.controls.items(ctl::addedWordsList).isEmpty());
+    EXPECT_TRUE(next.engine.list(PlayerList::AddedWords).isEmpty());
 }
 
 // A list file that is there but could not be read is left as it is, and the player is told so, at start-up and
@@ -131,7 +149,7 @@ TEST(SessionClose, ListFileThatCouldNotBeReadIsNeverOverwritten)
     ASSERT_EQ(rig.platform.messages.size(), 1);
     EXPECT_TRUE(rig.platform.messages[0].contains(scores));
     EXPECT_TRUE(rig.platform.messages[0].contains(QStringLiteral("16 Mo")));
-    EXPECT_EQ(rig.controls.items(ctl::resultsList), QStringList{"Le 13/12/2001 JOUEUR 1"});
+    EXPECT_EQ(rig.engine.list(PlayerList::Results), QStringList{"Le 13/12/2001 JOUEUR 1"});
     rig.session.closeDown();
 
     EXPECT_EQ(QFileInfo(scores).size(), kMaxListFileBytes + 1);
@@ -150,9 +168,11 @@ TEST_P(SessionWriteFailure, IsToldAndTheCloseGoesOn)
 {
     SessionRig rig;
     rig.session.startUp();
+    QStringList words;
     for (int i = 0; i < 3000; ++i)
-        rig.controls.addItem(ctl::addedWordsList, QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
-    rig.controls.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+        words.append(QStringLiteral("MOT%1").arg(i, 4, 10, QLatin1Char('0')));
+    addUntold(rig.engine, PlayerList::AddedWords, words);
+    addUntold(rig.engine, PlayerList::Results, {QStringLiteral("Le 13/12/2001 JOUEUR 1")});
     const QString folder = rig.session.playerFolder();
     ASSERT_FALSE(folder.isEmpty());
     breakWrite(GetParam(), folder, QStringLiteral("ajouts.frd"));

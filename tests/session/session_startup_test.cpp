@@ -37,10 +37,10 @@ TEST(SessionStartup, WithEveryFileStartsMaximisedWithTheIntroCueAndTheLayoutList
         EXPECT_EQ(state.wordTables[length].slot(1), QByteArray(length, 'B'));
     }
     EXPECT_EQ(state.dictionaryWords, state.wordCounts[10]);
-    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
-    EXPECT_FALSE(rig.controls.isChecked(ctl::addWordsBox));
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList), layoutAddedWords());
-    EXPECT_TRUE(rig.controls.items(ctl::resultsList).isEmpty());
+    EXPECT_FALSE(rig.engine.messageShowing());
+    EXPECT_EQ(rig.engine.playerOptions(), GameOptions());
+    EXPECT_EQ(rig.engine.list(PlayerList::AddedWords), layoutAddedWords());
+    EXPECT_TRUE(rig.engine.list(PlayerList::Results).isEmpty());
     EXPECT_EQ(rig.session.playerFolder(), rig.game.path() + QLatin1Char('/'));
     // The background is kept as read and decodes to the picture of the file.
     EXPECT_EQ(rig.engine.state().background.picture().size(), QSize(kBoardWidth, kBoardHeight));
@@ -50,11 +50,12 @@ TEST(SessionStartup, RunsOnlyAtTheFirstActivation)
 {
     SessionRig rig;
     rig.session.startUp();
-    rig.controls.removeItem(ctl::addedWordsList, 0);
+    // Changed without a save: a second reading of the lists would bring the word back.
+    rig.engine.replaceList(PlayerList::AddedWords, layoutAddedWords().mid(1));
     rig.session.startUp(); // back from a modal box
     EXPECT_EQ(rig.window.log.count(QStringLiteral("maximise")), 1);
     EXPECT_EQ(rig.sound.cues().size(), 1u);
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList).size(), layoutAddedWords().size() - 1);
+    EXPECT_EQ(rig.engine.list(PlayerList::AddedWords).size(), layoutAddedWords().size() - 1);
 }
 
 struct MissingCase {
@@ -96,7 +97,7 @@ TEST_P(SessionMissingFiles, ShowOneMessageSaveTheSettingsAndEndTheProgram)
     // The closing window is neither shown again nor greeted with the intro.
     EXPECT_FALSE(rig.window.log.contains(QStringLiteral("maximise")));
     EXPECT_TRUE(rig.sound.cues().empty());
-    EXPECT_FALSE(rig.controls.isVisible(ctl::messagePanel));
+    EXPECT_FALSE(rig.engine.messageShowing());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,12 +130,11 @@ TEST_P(SessionAddedWords, FileLinesBecomeTheSortedListAndGoBackWithCrLf)
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("ajouts.frd"), GetParam().file);
     rig.session.startUp();
-    ASSERT_EQ(rig.controls.items(ctl::addedWordsList), GetParam().list);
+    ASSERT_EQ(rig.engine.list(PlayerList::AddedWords), GetParam().list);
 
-    rig.engine.dictionaryClicked();
-    const int expected = int(GetParam().list.size()) + 6 * 2;
-    EXPECT_EQ(rig.controls.text(ctl::dictionarySizeLabel),
-              QStringLiteral("Le dictionnaire contient actuellement : %1 mots").arg(expected));
+    // The dictionary panel opens.
+    rig.engine.refreshList(PlayerList::AddedWords);
+    EXPECT_EQ(rig.engine.dictionarySize(), int(GetParam().list.size()) + 6 * 2);
 
     rig.session.closeDown();
     QByteArray written;
@@ -160,7 +160,7 @@ TEST(SessionStartup, ResultsFileFillsTheResultsList)
     SessionRig rig;
     rig.writeGameFile(QStringLiteral("scores.frd"), "Le 13/12/2001 B\r\nLe 02/01/2002 A\r\n");
     rig.session.startUp();
-    EXPECT_EQ(rig.controls.items(ctl::resultsList), (QStringList{"Le 02/01/2002 A", "Le 13/12/2001 B"}));
+    EXPECT_EQ(rig.engine.list(PlayerList::Results), (QStringList{"Le 02/01/2002 A", "Le 13/12/2001 B"}));
 }
 
 TEST(SessionStartup, FindsAndWritesEveryFileBesideTheExecutableWhateverTheCurrentFolder)
@@ -176,12 +176,12 @@ TEST(SessionStartup, FindsAndWritesEveryFileBesideTheExecutableWhateverTheCurren
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 
     rig.session.startUp();
-    rig.controls.addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    rig.engine.showMessage(true, QStringLiteral("JOUEUR 1"));
     rig.session.closeDown();
     QDir::setCurrent(previous);
 
     EXPECT_TRUE(rig.platform.messages.isEmpty());
-    EXPECT_EQ(rig.controls.items(ctl::addedWordsList), QStringList{"ARBRE"});
+    EXPECT_EQ(rig.engine.list(PlayerList::AddedWords), QStringList{"ARBRE"});
     EXPECT_EQ(SessionRig::readFile(rig.gameFile(QStringLiteral("scores.frd"))), "Le 13/12/2001 JOUEUR 1\r\n");
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"ajouts.frd"});
     EXPECT_EQ(SessionRig::readFile(decoy.fileName()), "DECOY\r\n");

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "doubles/fake_controls.h"
 #include "doubles/fake_settings_store.h"
 #include "session/settings.h"
 #include "words/code_page.h"
@@ -10,7 +9,7 @@
 namespace peldo::testing {
 namespace {
 
-// What the store holds (an invalid QVariant: absent) and what the fields show after `readSettings`.
+// What the store holds (an invalid QVariant: absent) and the options `readSettings` gives.
 struct ReadCase {
     const char* name;
     QVariant player1Name;
@@ -33,17 +32,18 @@ TEST_P(SettingsRead, ShowsTheStoredValuesOrTheDefaults)
         store.values[QStringLiteral("NOM2")] = c.player2Name;
     if (c.son.isValid())
         store.values[QStringLiteral("Son")] = c.son;
-    FakeControls controls;
-    controls.setText(ctl::nameField1, QStringLiteral("layout"));
-    controls.setChecked(ctl::soundBox, !c.sound);
+    // What the options held before does not count: an absent value gives its default.
+    GameOptions base;
+    base.name1 = QStringLiteral("layout");
+    base.sound = !c.sound;
 
-    readSettings(controls, store);
+    const GameOptions read = readSettings(store, base);
 
-    EXPECT_EQ(controls.text(ctl::nameField1), c.edit1);
-    EXPECT_EQ(controls.text(ctl::nameField2), c.edit2);
-    EXPECT_EQ(controls.isChecked(ctl::soundBox), c.sound);
+    EXPECT_EQ(read.name1, c.edit1);
+    EXPECT_EQ(read.name2, c.edit2);
+    EXPECT_EQ(read.sound, c.sound);
     // A name goes into the results file as it is shown.
-    for (const QString& name : {controls.text(ctl::nameField1), controls.text(ctl::nameField2)})
+    for (const QString& name : {read.name1, read.name2})
         EXPECT_EQ(decodeCp1252(encodeCp1252(name)), name);
     // The three first, then the options.
     EXPECT_EQ(store.log, QStringList({"read NOM1", "read NOM2", "read Son"}) + optionLog("read "));
@@ -92,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsWrite, WritesTheThreeFieldsAsTextInOrder)
 {
     FakeSettingsStore store;
-    FakeControls controls;
-    controls.setText(ctl::nameField1, QStringLiteral("PAUL"));
-    controls.setText(ctl::nameField2, QString());
+    GameOptions options;
+    options.name1 = QStringLiteral("PAUL");
+    options.name2 = QString();
     for (const bool sound : {false, true}) {
-        controls.setChecked(ctl::soundBox, sound);
+        options.sound = sound;
         store.log.clear();
-        EXPECT_TRUE(writeSettings(controls, store));
+        EXPECT_TRUE(writeSettings(options, store));
         EXPECT_EQ(store.log, QStringList({"write NOM1", "write NOM2", "write Son"}) + optionLog("write "));
         EXPECT_EQ(store.values.value(QStringLiteral("NOM1")), QStringLiteral("PAUL"));
         EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QString(""));
@@ -110,9 +110,7 @@ TEST(SettingsWrite, ALongNameReadInLowerCaseGoesBackCutInUpperCase)
 {
     FakeSettingsStore store;
     store.values[QStringLiteral("NOM2")] = QStringLiteral("abcdefghijklmnopqrst");
-    FakeControls controls;
-    readSettings(controls, store);
-    ASSERT_TRUE(writeSettings(controls, store));
+    ASSERT_TRUE(writeSettings(readSettings(store), store));
     EXPECT_EQ(store.values.value(QStringLiteral("NOM2")), QStringLiteral("ABCDEFGHIJKLMNO"));
 }
 
@@ -120,8 +118,7 @@ TEST(SettingsWrite, ReportsAStoreThatCannotBeWritten)
 {
     FakeSettingsStore store;
     store.writable = false;
-    FakeControls controls;
-    EXPECT_FALSE(writeSettings(controls, store));
+    EXPECT_FALSE(writeSettings(GameOptions(), store));
     EXPECT_EQ(store.flushes, 1);
 }
 

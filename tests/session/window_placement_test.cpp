@@ -14,8 +14,8 @@ const QList<QRect> kScreens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 102
 
 struct PlacementCase {
     const char* name;
-    QVariant fullScreen; // invalid: absent
-    QVariant fenetre;
+    QVariant storedFullScreen; // invalid: absent
+    QVariant storedWindow;
     bool fullScreen;
     QRect framed; // null: the default centred window
 };
@@ -28,10 +28,10 @@ TEST_P(StoredPlacement, IsReadOrFallsBackToTheDefault)
 {
     const PlacementCase& c = GetParam();
     FakeSettingsStore store;
-    if (c.fullScreen.isValid())
-        store.values[QLatin1String(kSettingFullScreen)] = c.fullScreen;
-    if (c.fenetre.isValid())
-        store.values[QLatin1String(kSettingWindow)] = c.fenetre;
+    if (c.storedFullScreen.isValid())
+        store.values[QLatin1String(kSettingFullScreen)] = c.storedFullScreen;
+    if (c.storedWindow.isValid())
+        store.values[QLatin1String(kSettingWindow)] = c.storedWindow;
     const WindowPlacement placement = readWindowPlacement(store, kScreens);
     EXPECT_EQ(placement.fullScreen, c.fullScreen);
     EXPECT_EQ(placement.framed, c.framed);

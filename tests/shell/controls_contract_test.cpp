@@ -4,7 +4,7 @@
 #include "form_rig.h"
 #include "support/qstring_printer.h"
 
-#include "doubles/fake_controls.h"
+#include "shell/fake_controls.h"
 #include "widgets/sorted_list_box.h"
 #include "words/sorted_list.h"
 

@@ -56,7 +56,7 @@ TEST_P(FocusRules, PutTheFocusWhereThePlayerNeedsIt)
 {
     const FocusCase& c = GetParam();
     FormRig rig;
-    rig.form.controls().setVisible(ctl::messagePanel, false); // as the start-up leaves it
+    rig.form.engine().setMessageShowing(false); // as the start-up leaves it
     rig.form.setScreenReaderCheck([&c] { return c.screenReader; });
     c.act(rig);
     QApplication::processEvents();
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"theHelpOpensOnItsText", false, [](FormRig& rig) { type(rig.form, Qt::Key_F1); }, "helpTextView"},
         FocusCase{"theResultsOpenOnTheirList", false, [](FormRig& rig) { rig.click("scoresButton"); }, "resultsList"},
         FocusCase{"theMessageTakesTheFocusOnItsOk", false,
-                  [](FormRig& rig) { rig.form.engine().alert(false, QStringLiteral("Fichier introuvable")); },
+                  [](FormRig& rig) { rig.form.engine().showMessage(false, QStringLiteral("Fichier introuvable")); },
                   "messageOkButton"},
         FocusCase{"escapeReturnsWhereTheFocusWas", false,
                   [](FormRig& rig) {
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"aGameWonGoesToVoirScoresOnceTheMessageIsClosed", false,
                   [](FormRig& rig) {
                       startGame(rig);
-                      rig.form.engine().alert(true, QStringLiteral("JOUEUR 1 a gagné"));
+                      rig.form.engine().showMessage(true, QStringLiteral("JOUEUR 1 a gagné"));
                       rig.click("startButton");
                       EXPECT_EQ(rig.form.focusWidget()->objectName(), QStringLiteral("messageOkButton"));
                       type(rig.form, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -171,7 +171,7 @@ TEST(FocusRules, TheTimeIsSaidInTheGamesOwnVoiceWhenAsked)
 {
     for (bool asked : {false, true}) {
         FormRig rig;
-        rig.form.controls().setVisible(ctl::messagePanel, false);
+        rig.form.engine().setMessageShowing(false);
         rig.form.setScreenReaderCheck([] { return false; });
         QStringList said;
         rig.form.setOwnVoice([&said](const QString& text) { said.append(text); });
@@ -209,7 +209,7 @@ TEST_P(StopFromTheKeyboard, AsksOnlyWhenThePlayerChoseStopper)
 {
     const PressCase& c = GetParam();
     FormRig rig;
-    rig.form.controls().setVisible(ctl::messagePanel, false);
+    rig.form.engine().setMessageShowing(false);
     rig.form.setScreenReaderCheck([] { return true; });
     startGame(rig);
     rig.platform.answers = c.answers;

@@ -227,7 +227,7 @@ TEST(TabOrder, TheFirstStopIsOptionsDeJeu)
 TEST(TabOrder, VisitsTheWindowsControlsAndOnlyShownPanels)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::messagePanel, false);
+    rig.form.engine().setMessageShowing(false);
     EXPECT_EQ(tabRound(rig, "optionsButton"),
               (QStringList{"optionsButton", "quitButton", "scoresButton", "dictionaryButton", "player1Name", "player2Name", "score2Field", "score1Field", "dailyButton",
                            "startButton", "helpButton"}));

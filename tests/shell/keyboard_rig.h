@@ -44,7 +44,7 @@ struct ViewedFormRig {
         auto owned = std::make_unique<MainWindow>(sound, &platform);
         form = owned.get();
         view = std::make_unique<FullScreenView>(std::move(owned));
-        form->controls().setVisible(ctl::messagePanel, false);
+        form->engine().setMessageShowing(false);
         view->resize(1024, 768);
         view->show();
         view->activateWindow();

@@ -67,7 +67,7 @@ TEST(Keyboard, TheLigatureKeysTypeTwoLetters)
 void startAGame(FormRig& rig)
 {
     holdOnlyWord(rig.form.engine(), "NAVIRE");
-    rig.form.controls().setVisible(ctl::messagePanel, false);
+    rig.form.engine().setMessageShowing(false);
     type(rig, Qt::Key_F2);
 }
 
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keyboard, EscapeWithNoPanelOpenGoesOnToTheFocusedControl)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::messagePanel, false);
+    rig.form.engine().setMessageShowing(false);
     rig.form.controls().setVisible(ctl::optionsPanel, true);
     rig.form.controls().setFocus(ctl::nameField1);
     type(rig, Qt::Key_Escape);
@@ -316,7 +316,7 @@ TEST(Keyboard, EscapeOnTheLostSuperPartiesMessageEndsItAndF2StartsTheNext)
     FormRig rig;
     Engine& engine = rig.form.engine();
     rig.form.controls().setChecked(ctl::timedGame, true);
-    engine.updateOptionAvailability();
+    rig.form.optionsForm().updateAvailability();
     rig.form.controls().setValue(ctl::minutesField, 1);
     startAGame(rig);
     for (int second = 0; second < 60; ++second)

@@ -23,7 +23,7 @@ struct RefusalRig : FormRig {
             table.append(word);
         table.setPool(1);
         engine().state().wordCounts[6] = table.stored();
-        form.controls().setVisible(ctl::messagePanel, false);
+        form.engine().setMessageShowing(false);
         engine().startOrStopClicked();
     }
     Engine& engine() { return form.engine(); }

@@ -29,7 +29,8 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
         rig.click("slowReveal"); // "1/4 de seconde"
         rig.click("screenKeyboard"); // on by default
         QtSettingsStore store(path);
-        ASSERT_TRUE(writeSettings(rig.form.controls(), store));
+        // What the player clicked reached the game's options, which the close writes.
+        ASSERT_TRUE(writeSettings(rig.form.engine().playerOptions(), store));
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -40,7 +41,7 @@ TEST(RememberedOptions, WhatOneWindowSavesTheNextShowsAndTheFileKeepsItsTextForm
 
     FormRig next;
     const QtSettingsStore store(path);
-    readSettings(next.form.controls(), store);
+    next.form.engine().loadOptions(readSettings(store));
     EXPECT_TRUE(next.form.controls().isChecked(ctl::playersSharingGrid));
     EXPECT_TRUE(next.form.controls().isChecked(ctl::length8));
     EXPECT_TRUE(next.form.controls().isChecked(ctl::wordTimeLimitBox));

@@ -90,7 +90,7 @@ TEST(SessionHost, QuittingTheApplicationSavesAsACloseDoes)
     MainWindow form(sound, &platform);
     Session& session = startSession(form, ini);
     ASSERT_EQ(session.stage(), Session::Stage::Running);
-    form.controls().addItem(ctl::resultsList, QStringLiteral("Le 13/12/2001 JOUEUR 1"));
+    form.engine().showMessage(true, QStringLiteral("JOUEUR 1")); // a result, dated by the platform
 
     ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
     EXPECT_EQ(session.stage(), Session::Stage::Closed);

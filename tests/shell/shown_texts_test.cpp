@@ -2,6 +2,7 @@
 // Every text the game shows in French, as the game makes it, beside its correct form; then every caption, hint,
 // help line and message checked for the faults a French reader winces at.
 #include "doubles/match_rig.h"
+#include "form_rig.h"
 #include "layout/layout_tables.h"
 #include "match/result_texts.h"
 #include "session/session.h"
@@ -24,13 +25,13 @@ QString turnLabel()
 {
     MatchRig rig;
     rig.start(QStringLiteral("BATEAU"));
-    return rig.text(ctl::turnLabel);
+    return rig.view.turn;
 }
 
 QString addWordQuestion()
 {
     MatchRig rig;
-    rig.controls.setChecked(ctl::addWordsBox, true);
+    rig.changeOptions([](GameOptions& o) { o.addWordsDuringGame = true; });
     rig.start(QStringLiteral("BATEAU"));
     rig.type(QStringLiteral("BZZZZZ"));
     return rig.platform.questions.value(0);
@@ -38,9 +39,9 @@ QString addWordQuestion()
 
 QString dictionaryCount()
 {
-    MatchRig rig;
-    rig.engine.dictionaryClicked();
-    return rig.text(ctl::dictionarySizeLabel).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
+    FormRig rig;
+    rig.form.panels().dictionaryClicked();
+    return rig.form.controls().text(ctl::dictionarySizeLabel).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"));
 }
 
 QString missingBackground()

@@ -157,7 +157,7 @@ TEST(News, TheTimeKeySaysBothClocksOrWhyThereIsNone)
 TEST(News, AWordFoundIsOneUtteranceFromItsRowToTheNextGrid)
 {
     FormRig rig;
-    rig.form.controls().setVisible(ctl::messagePanel, false); // as the start-up leaves it: no grid is held back
+    rig.form.engine().setMessageShowing(false); // as the start-up leaves it: no grid is held back
     Engine& engine = rig.form.engine();
     engine.state().background.setData(plainBoardJpeg(QColor(90, 90, 90)));
     WordTable& table = engine.state().wordTables[5];

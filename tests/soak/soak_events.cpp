@@ -6,59 +6,83 @@
 
 #include <QElapsedTimer>
 
-#include <optional>
 #include <random>
 
 namespace peldo::testing {
 namespace {
 
-struct Click {
-    const char* name;
-    void (Engine::*handler)();
-    std::optional<PanelCtl> panel; // the panel the button lies in; none for the main window
+enum class Button {
+    StartOrStop,
+    Options,
+    Scores,
+    Help,
+    Dictionary,
+    OptionsOk,
+    HelpOk,
+    ScoresOk,
+    DeleteResult,
+    DictionaryOk,
+    DeleteWord,
+    MessageOk,
+    Daily,
 };
 
-// The buttons as the window wires them ("Quitter" closes the window and is not part of a game).
+struct Click {
+    const char* name;
+    Button button;
+};
+
+// The buttons of the window and of its panels ("Quitter" closes the window and is not part of a game).
 const Click kClicks[] = {
-    {"Commencer/Stopper", &Engine::startOrStopClicked, std::nullopt}, {"Options de jeu", &Engine::gameOptionsClicked, std::nullopt},
-    {"Voir Scores", &Engine::showScoresClicked, std::nullopt},      {"Aide", &Engine::helpClicked, std::nullopt},
-    {"Dictionnaire", &Engine::dictionaryClicked, std::nullopt},     {"Ok options", &Engine::optionsOkClicked, ctl::optionsPanel},
-    {"Ok aide", &Engine::helpOkClicked, ctl::helpPanel},        {"Ok scores", &Engine::scoresOkClicked, ctl::resultsPanel},
-    {"Sup. ligne", &Engine::deleteResultClicked, ctl::resultsPanel},     {"Ok dictionnaire", &Engine::dictionaryOkClicked, ctl::dictionaryPanel},
-    {"Supprimer mot", &Engine::deleteAddedWordClicked, ctl::dictionaryPanel},   {"Ok message", &Engine::messageOkClicked, ctl::messagePanel},
+    {"Commencer/Stopper", Button::StartOrStop}, {"Options de jeu", Button::Options},
+    {"Voir Scores", Button::Scores},            {"Aide", Button::Help},
+    {"Dictionnaire", Button::Dictionary},       {"Ok options", Button::OptionsOk},
+    {"Ok aide", Button::HelpOk},                {"Ok scores", Button::ScoresOk},
+    {"Sup. ligne", Button::DeleteResult},       {"Ok dictionnaire", Button::DictionaryOk},
+    {"Supprimer mot", Button::DeleteWord},      {"Ok message", Button::MessageOk},
     // The word of the day, on one of the table's words (the window takes it from its calendar).
-    {"Mot du jour", nullptr, std::nullopt},
+    {"Mot du jour", Button::Daily},
 };
 constexpr int kClickCount = int(std::size(kClicks));
 
-// The choices of the options panel: radio buttons and check boxes (value ignored), then spin fields (value
-// typed).
-const ToggleCtl kToggles[] = {ctl::onePlayer,  ctl::playersTakingTurns,  ctl::playersSharingGrid,  ctl::length5,
-                              ctl::length6,  ctl::length7, ctl::length8, ctl::length9,
-                              ctl::length10, ctl::pointsGame,  ctl::timedGame,  ctl::secondLetterBox,
-                              ctl::wordTimeLimitBox,     ctl::soundBox,     ctl::slowReveal,  ctl::fastReveal,
-                              ctl::addWordsBox};
-const SpinCtl kSpins[] = {ctl::wordsField, ctl::pointsField, ctl::secondsField, ctl::minutesField};
-constexpr int kToggleCount = int(std::size(kToggles));
-constexpr int kOptionCount = kToggleCount + int(std::size(kSpins));
+// A choice of the options panel: a radio button or a check box (the draw ignored), or a number field (the draw
+// gives the number). `available` is whether the panel lets the player make it with the options as they stand.
+struct OptionChoice {
+    const char* name;
+    bool (*available)(const GameOptions&);
+    void (*apply)(GameOptions&, int draw);
+};
 
-Ctl optionAt(int index) { return index < kToggleCount ? kToggles[index].id() : kSpins[index - kToggleCount].id(); }
-
-bool isCheckBox(Ctl c)
-{
-    return c == Ctl::wordTimeLimitBox || c == Ctl::addWordsBox || c == Ctl::secondLetterBox || c == Ctl::soundBox;
-}
+bool always(const GameOptions&) { return true; }
+bool inPointsGame(const GameOptions& o) { return o.points(); }
+bool inTimedGame(const GameOptions& o) { return o.timed(); }
+bool withWordTimeLimit(const GameOptions& o) { return o.wordTimeLimit; }
 
 // Small targets and limits, so that games are won, lost and timed out often.
-int spinValue(SpinCtl c, int draw)
-{
-    switch (c.id()) {
-    case Ctl::wordsField: return 1 + draw % 3;        // words to find
-    case Ctl::pointsField: return 50 * (1 + draw % 4); // points to reach
-    case Ctl::secondsField: return 1 + draw % 20;       // seconds per word
-    default: return 1 + draw % 2;                    // minutes
-    }
-}
+const OptionChoice kOptions[] = {
+    {"one player", always, [](GameOptions& o, int) { o.players = Players::One; }},
+    {"players taking turns", inPointsGame, [](GameOptions& o, int) { o.players = Players::TakingTurns; }},
+    {"players sharing the grid", inPointsGame, [](GameOptions& o, int) { o.players = Players::SharingGrid; }},
+    {"5 letters", always, [](GameOptions& o, int) { o.wordLength = 5; }},
+    {"6 letters", always, [](GameOptions& o, int) { o.wordLength = 6; }},
+    {"7 letters", always, [](GameOptions& o, int) { o.wordLength = 7; }},
+    {"8 letters", always, [](GameOptions& o, int) { o.wordLength = 8; }},
+    {"9 letters", always, [](GameOptions& o, int) { o.wordLength = 9; }},
+    {"10 letters", always, [](GameOptions& o, int) { o.wordLength = 10; }},
+    {"points game", always, [](GameOptions& o, int) { o.type = GameType::Points; }},
+    {"Super Partie", always, [](GameOptions& o, int) { o.type = GameType::Timed; }},
+    {"second letter", always, [](GameOptions& o, int) { o.secondLetter = !o.secondLetter; }},
+    {"word time limit", always, [](GameOptions& o, int) { o.wordTimeLimit = !o.wordTimeLimit; }},
+    {"sound", always, [](GameOptions& o, int) { o.sound = !o.sound; }},
+    {"slow reveal", always, [](GameOptions& o, int) { o.slowReveal = true; }},
+    {"fast reveal", always, [](GameOptions& o, int) { o.slowReveal = false; }},
+    {"adding words", always, [](GameOptions& o, int) { o.addWordsDuringGame = !o.addWordsDuringGame; }},
+    {"words to find", inTimedGame, [](GameOptions& o, int draw) { o.targetWords = 1 + draw % 3; }},
+    {"points to reach", inPointsGame, [](GameOptions& o, int draw) { o.targetPoints = 50 * (1 + draw % 4); }},
+    {"seconds per word", withWordTimeLimit, [](GameOptions& o, int draw) { o.secondsPerWord = 1 + draw % 20; }},
+    {"minutes", inTimedGame, [](GameOptions& o, int draw) { o.minutes = 1 + draw % 2; }},
+};
+constexpr int kOptionCount = int(std::size(kOptions));
 
 const QStringList kWords[] = {
     {"ARBRE", "TERRE", "TARTE", "BALLE"},
@@ -80,7 +104,7 @@ QString describe(const SoakEvent& e)
     case SoakKind::Backspace: return QStringLiteral("Backspace");
     case SoakKind::Click: return QStringLiteral("click \"%1\"").arg(QLatin1String(kClicks[e.index].name));
     case SoakKind::Option:
-        return QStringLiteral("option %1 %2").arg(QLatin1String(controlName(optionAt(e.index)))).arg(e.value);
+        return QStringLiteral("option %1 %2").arg(QLatin1String(kOptions[e.index].name)).arg(e.value);
     case SoakKind::Select: return QStringLiteral("select %1 in list %2").arg(e.value).arg(e.index);
     case SoakKind::Answer: return e.value ? QStringLiteral("answer Oui") : QStringLiteral("answer Non");
     case SoakKind::RevealTick: return QStringLiteral("reveal tick");
@@ -122,14 +146,91 @@ SoakGame::SoakGame() : m_rig(std::make_unique<EngineRig>())
 {
     for (int length = kMinWordLength; length <= kMaxWordLength; ++length)
         m_rig->setWords(length, kWords[length - kMinWordLength]);
-    m_rig->controls.setVisible(ctl::messagePanel, false); // as start-up leaves it
+    m_rig->engine.setMessageShowing(false); // as start-up leaves it
+}
+
+void SoakGame::click(const SoakEvent& e)
+{
+    EngineRig& rig = *m_rig;
+    Engine& engine = rig.engine;
+    // The options and "Mot du jour" buttons wait while a game runs.
+    const bool idle = !rig.view.running;
+    auto toggle = [this](Panel panel) { m_open[panel] = !m_open[panel]; };
+    auto close = [this](Panel panel) { m_open[panel] = false; };
+    auto removeSelected = [this, &engine](PlayerList which) {
+        int& selected = m_selected[int(which)];
+        if (selected < 0)
+            return;
+        engine.removeListEntry(which, selected);
+        selected = -1;
+    };
+    switch (kClicks[e.index].button) {
+    case Button::StartOrStop:
+        // A player seldom stops a game: most games run until they are won, lost or out of time.
+        if (engine.gameRunning() && e.value % 20 != 0)
+            break;
+        engine.startOrStopClicked();
+        break;
+    case Button::Options:
+        if (idle)
+            toggle(OptionsPanel);
+        break;
+    case Button::Scores:
+        // Opening a list's panel brings in what other windows saved meanwhile.
+        if (!m_open[ResultsPanel])
+            engine.refreshList(PlayerList::Results);
+        toggle(ResultsPanel);
+        break;
+    case Button::Help: toggle(HelpPanel); break;
+    case Button::Dictionary:
+        if (!m_open[DictionaryPanel])
+            engine.refreshList(PlayerList::AddedWords);
+        toggle(DictionaryPanel);
+        break;
+    case Button::OptionsOk: close(OptionsPanel); break;
+    case Button::HelpOk: close(HelpPanel); break;
+    case Button::ScoresOk: close(ResultsPanel); break;
+    case Button::DictionaryOk: close(DictionaryPanel); break;
+    case Button::DeleteResult:
+        // A button of a closed panel cannot be pressed.
+        if (m_open[ResultsPanel])
+            removeSelected(PlayerList::Results);
+        break;
+    case Button::DeleteWord:
+        if (m_open[DictionaryPanel])
+            removeSelected(PlayerList::AddedWords);
+        break;
+    case Button::MessageOk:
+        if (engine.messageShowing())
+            engine.messageOkClicked();
+        break;
+    case Button::Daily: {
+        const QStringList& words = kWords[(e.value / 16) % std::size(kWords)];
+        if (idle)
+            engine.startDaily(DailyGrid{1 + e.value, words[(e.value / 128) % words.size()].toLatin1()});
+        break;
+    }
+    }
+}
+
+void SoakGame::changeOption(const SoakEvent& e)
+{
+    if (!m_open[OptionsPanel])
+        return;
+    const OptionChoice& choice = kOptions[e.index];
+    if (!choice.available(m_rig->engine.playerOptions()))
+        return;
+    // The panel keeps its rule: a Super Partie is for one player.
+    m_rig->changeOptions([&](GameOptions& o) {
+        choice.apply(o, e.value);
+        o = settledOptions(o);
+    });
 }
 
 QStringList SoakGame::deliver(const SoakEvent& e)
 {
     EngineRig& rig = *m_rig;
     Engine& engine = rig.engine;
-    FakeControls& c = rig.controls;
     switch (e.kind) {
     case SoakKind::Letter: {
         const GameState& state = engine.state();
@@ -140,46 +241,12 @@ QStringList SoakGame::deliver(const SoakEvent& e)
     }
     case SoakKind::OtherKey: engine.keyPressed(e.value); break;
     case SoakKind::Backspace: engine.keyPressed(kKeyBackspace); break;
-    case SoakKind::Click: {
-        const Click& click = kClicks[e.index];
-        // A button of a hidden panel cannot be pressed; the options button is disabled during a game.
-        if (click.panel && !c.isVisible(*click.panel))
-            break;
-        if (click.handler == &Engine::gameOptionsClicked && !c.isEnabled(ctl::optionsButton))
-            break;
-        if (!click.handler) {
-            const QStringList& words = kWords[(e.value / 16) % std::size(kWords)];
-            if (c.isEnabled(ctl::dailyButton))
-                engine.startDaily(DailyGrid{1 + e.value, words[(e.value / 128) % words.size()].toLatin1()});
-            break;
-        }
-        // A player seldom stops a game: most games run until they are won, lost or out of time.
-        if (click.handler == &Engine::startOrStopClicked && engine.gameRunning() && e.value % 20 != 0)
-            break;
-        (engine.*click.handler)();
-        break;
-    }
-    case SoakKind::Option: {
-        if (!c.isVisible(ctl::optionsPanel))
-            break;
-        if (e.index >= kToggleCount) {
-            const SpinCtl field = kSpins[e.index - kToggleCount];
-            if (c.isEnabled(field))
-                c.setValue(field, spinValue(field, e.value));
-            break;
-        }
-        const ToggleCtl option = kToggles[e.index];
-        if (!c.isEnabled(option))
-            break;
-        c.setChecked(option, isCheckBox(option) ? !c.isChecked(option) : true);
-        if (option == ctl::pointsGame || option == ctl::timedGame || option == ctl::wordTimeLimitBox)
-            engine.updateOptionAvailability();
-        break;
-    }
+    case SoakKind::Click: click(e); break;
+    case SoakKind::Option: changeOption(e); break;
     case SoakKind::Select: {
-        const ListCtl list = e.index ? ctl::resultsList : ctl::addedWordsList;
-        const int count = int(c.items(list).size());
-        c.select(list, e.value < 0 || count == 0 ? -1 : e.value % count);
+        const PlayerList which = e.index ? PlayerList::Results : PlayerList::AddedWords;
+        const int count = int(engine.list(which).size());
+        m_selected[int(which)] = e.value < 0 || count == 0 ? -1 : e.value % count;
         break;
     }
     case SoakKind::Answer:
@@ -188,24 +255,44 @@ QStringList SoakGame::deliver(const SoakEvent& e)
             rig.platform.answers.pop_front();
         break;
     case SoakKind::RevealTick:
-        if (c.isEnabled(ctl::revealTimer))
+        if (engine.clockRunning(Clock::Reveal))
             engine.revealTick();
         break;
     case SoakKind::GameTick:
-        if (c.isEnabled(ctl::gameClockTimer))
+        if (engine.clockRunning(Clock::Game))
             engine.gameClockTick();
         break;
     case SoakKind::WordTick:
-        if (c.isEnabled(ctl::wordClockTimer))
+        if (engine.clockRunning(Clock::Word))
             engine.wordClockTick();
         break;
+    }
+    // A game's start closes the panels over the grid.
+    if (rig.view.gamesStarted != m_gamesStarted) {
+        m_gamesStarted = rig.view.gamesStarted;
+        for (bool& open : m_open)
+            open = false;
     }
     // The doubles keep what they are shown; a long run keeps only the latest.
     if (rig.platform.messages.size() > 64)
         rig.platform.messages.clear();
     if (rig.platform.questions.size() > 64)
         rig.platform.questions.clear();
-    return invariantViolations(engine.state(), c.isEnabled(ctl::revealTimer));
+    if (rig.view.messages.size() > 64)
+        rig.view.messages.clear();
+    if (rig.view.listChanges.size() > 64)
+        rig.view.listChanges.clear();
+
+    QStringList broken = invariantViolations(engine.state(), engine.revealRunning());
+    // What the window shows follows the engine.
+    if (rig.view.running != engine.gameRunning())
+        broken.append(QStringLiteral("the start button says whether a game runs"));
+    for (Clock clock : {Clock::Reveal, Clock::Game, Clock::Word})
+        if (rig.platform.running(clock) != engine.clockRunning(clock))
+            broken.append(QStringLiteral("the window's timer %1 runs as the engine's clock").arg(int(clock)));
+    if (rig.view.messageShowing != engine.messageShowing())
+        broken.append(QStringLiteral("the message panel shows as the engine says"));
+    return broken;
 }
 
 int firstFailure(const std::vector<SoakEvent>& events, QStringList* broken)

@@ -235,9 +235,9 @@ TEST(DevicePause, AClosedDeviceIsNeverPausedOrResumed)
 TEST(Joueson, ReadsTheSoundSwitchAtEveryCall)
 {
     testing::EngineRig rig;
-    rig.controls.setChecked(ctl::soundBox, true);
+    rig.changeOptions([](GameOptions& o) { o.sound = true; });
     rig.engine.playCue(5, false);
-    rig.controls.setChecked(ctl::soundBox, false);
+    rig.changeOptions([](GameOptions& o) { o.sound = false; });
     rig.engine.playCue(0, false);
     rig.engine.playCue(4, true);
     ASSERT_EQ(rig.sound.plays.size(), 3u);

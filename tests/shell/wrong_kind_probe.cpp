@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built once as it stands, where it must compile, and once for each WRONG_KIND_* case, where it must not: the
 // game cannot ask a control for something its kind does not have (tests/CMakeLists.txt runs the cases).
-#include "engine/controls.h"
+#include "shell/controls.h"
 
 namespace peldo {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/controls.h"
+#include "shell/controls.h"
 
 #include <QHash>
 #include <QSet>

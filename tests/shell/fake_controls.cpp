@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "doubles/fake_controls.h"
+#include "shell/fake_controls.h"
 
 #include "layout/layout_tables.h"
 #include "words/added_words.h"

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each pop-up panel of the window is, in one place.
+#pragma once
+
+#include <iterator>
+
+namespace peldo {
+
+// How a screen reader presents a panel.
+enum class PanelRole {
+    Dialog, // a panel the player opened, with its own controls
+    Alert,  // the message panel: news of the game, named by the news that led to it
+    Own,    // a panel that presents itself (the statistics)
+};
+
+struct PanelRow {
+    const char* panel;    // its layout name
+    const char* okButton; // the button that closes it, which Escape presses
+    bool coversGrid;      // what is typed while it is open is not for the grid
+    PanelRole role;
+    bool keepsKeyboard; // Tab stays inside it while it is open, and the focus comes back where it was
+};
+
+// From the top of the stack down: Escape closes the first one open. The message panel leaves the entry row in
+// sight, and a game started over it is played as usual.
+inline constexpr PanelRow kPanels[] = {
+    {"statsPanel", "statsOk", true, PanelRole::Own, false},
+    {"messagePanel", "messageOkButton", false, PanelRole::Alert, true},
+    {"dictionaryPanel", "dictionaryOkButton", true, PanelRole::Dialog, true},
+    {"resultsPanel", "resultsOkButton", true, PanelRole::Dialog, true},
+    {"helpPanel", "helpOkButton", true, PanelRole::Dialog, true},
+    {"optionsPanel", "optionsOkButton", true, PanelRole::Dialog, true},
+};
+
+inline constexpr int kPanelCount = int(std::size(kPanels));
+
+} // namespace peldo
