@@ -31,7 +31,7 @@ QStringList invariantViolations(const GameState& e, bool revealRunning)
 
     const int L = e.length;
     check(e.secret.size() == L && isUpperWord(e.secret), "secret has length letters A..Z");
-    check(e.knownLetters.size() == kKnownLettersSize, "connues has 19 characters");
+    check(e.knownLetters.size() == kKnownLettersSize, "knownLetters has 19 characters");
     check(letterAt(e.knownLetters, 1) == letterAt(e.secret, 1), "knownLetters starts with the secret's first letter");
     bool knownMatch = true;
     for (int i = 1; i <= L; ++i) {

@@ -172,10 +172,10 @@ const std::vector<NameRow>& accessibleNames()
 const std::vector<SpinRow>& spinFields()
 {
     static const std::vector<SpinRow> rows = {
-        {"pointsField", 100, 2000, 50, 100}, // points target
-        {"wordsField", 2, 30, 1, 10},       // word target
-        {"minutesField", 1, 30, 1, 5},        // minutes
-        {"secondsField", 4, 60, 1, 10},       // seconds per word
+        {"pointsField", 50}, // points target
+        {"wordsField", 1},   // word target
+        {"minutesField", 1}, // minutes
+        {"secondsField", 1}, // seconds per word
     };
     return rows;
 }

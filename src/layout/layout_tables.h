@@ -44,9 +44,10 @@ struct Row {
     const char* hint = nullptr;
 };
 
+// A spin field's arrows' step. Its limits and its starting value are its option's, which the window knows.
 struct SpinRow {
     const char* name;
-    int minimum, maximum, step, value;
+    int step;
 };
 
 struct BarRow {

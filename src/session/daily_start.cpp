@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/daily_start.h"
 
-#include "words/accent_table.h"
 #include "words/app_folder.h"
 
 namespace peldo {
@@ -9,11 +8,6 @@ namespace peldo {
 QString dailyCalendarPath()
 {
     return findGameFiles().dataFolder + QLatin1String(kCalendarFile);
-}
-
-QString accentTablePath()
-{
-    return findGameFiles().dataFolder + QLatin1String(kAccentFile);
 }
 
 DailyWord calendarWord(const DailyCalendar& calendar, CalendarLoad load, int number)

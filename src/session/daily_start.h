@@ -22,9 +22,8 @@ struct DailyChoice {
     QString message;  // Refuse: what to tell the player
 };
 
-// The calendar and the accent table, beside the dictionary files.
+// The calendar, beside the dictionary files.
 QString dailyCalendarPath();
-QString accentTablePath();
 
 // The word of day `number` in a calendar read with `load`, or why there is none.
 DailyWord calendarWord(const DailyCalendar& calendar, CalendarLoad load, int number);

@@ -3,6 +3,7 @@
 
 #include "shell/full_screen_view.h"
 #include "shell/news_point.h"
+#include "shell/panel_table.h"
 #include "widgets/picture_box.h"
 #include "widgets/shadow_label.h"
 #include "widgets/time_bar.h"
@@ -95,15 +96,14 @@ private:
     const TimeBar* bar() const { return static_cast<const TimeBar*>(widget()); }
 };
 
-struct PanelRole {
-    const char* name;
-    QAccessible::Role role;
-};
-
-constexpr PanelRole kPanelRoles[] = {
-    {"optionsPanel", QAccessible::Dialog}, {"dictionaryPanel", QAccessible::Dialog},       {"resultsPanel", QAccessible::Dialog},
-    {"helpPanel", QAccessible::Dialog}, {"messagePanel", QAccessible::AlertMessage},
-};
+// The panel `frame` is, as the factory meets it: Qt hands it over alone, so it is known by its layout name.
+const PanelRow* panelRowOf(const QFrame& frame)
+{
+    for (const PanelRow& row : kPanels)
+        if (frame.objectName() == QLatin1String(controlName(row.panel)))
+            return &row;
+    return nullptr;
+}
 
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
 {
@@ -113,9 +113,9 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
     if (auto* bar = dynamic_cast<TimeBar*>(object))
         return new TimeBarAccessible(bar);
     if (auto* frame = qobject_cast<QFrame*>(object))
-        for (const PanelRole& panel : kPanelRoles)
-            if (frame->objectName() == QLatin1String(panel.name))
-                return new PanelAccessible(frame, panel.role);
+        if (const PanelRow* panel = panelRowOf(*frame); panel && panel->role != PanelRole::Own)
+            return new PanelAccessible(frame, panel->role == PanelRole::Alert ? QAccessible::AlertMessage
+                                                                               : QAccessible::Dialog);
     if (auto* board = dynamic_cast<PictureBox*>(object))
         return new BoardAccessible(board);
     if (auto* label = dynamic_cast<ShadowLabel*>(object))

@@ -17,6 +17,7 @@ namespace peldo {
     X(startButton, Button) X(optionsButton, Button) X(scoresButton, Button) X(dailyButton, Button)              \
     X(helpButton, Button) X(dictionaryButton, Button) X(quitButton, Button)                                     \
     X(player1Name, Edit) X(player2Name, Edit) X(score1Field, Edit) X(score2Field, Edit)                         \
+    X(titleAnimation, Animation) X(versionLabel, Label) X(refusalLine, Shadowed) X(letterKeys, LetterKeys)      \
     /* Options panel: players, word length, game type, points/words/minutes, second letter, rare words, */      \
     /* per-word limit, sound, reveal speed, light letters, the letter keyboard, the time said, the names. */    \
     X(optionsPanel, Panel) X(optionsOkButton, Button)                                                           \
@@ -30,16 +31,27 @@ namespace peldo {
     X(lightLetters, Toggle) X(screenKeyboard, Toggle) X(announceTime, Toggle)                                   \
     X(nameField1, Edit) X(nameField2, Edit)                                                                     \
     /* Help, results, dictionary and message panels. */                                                         \
-    X(helpPanel, Panel) X(helpOkButton, Button)                                                                 \
+    X(helpPanel, Panel) X(helpTextView, TextView) X(helpOkButton, Button)                                       \
     X(resultsPanel, Panel) X(resultsList, List) X(resultsOkButton, Button) X(deleteResultButton, Button)        \
+    X(showStatistics, Button)                                                                                   \
     X(dictionaryPanel, Panel) X(addedWordsList, List) X(addWordsBox, Toggle) X(dictionarySizeLabel, Label)      \
     X(dictionaryOkButton, Button) X(deleteWordButton, Button)                                                   \
     X(messagePanel, Panel) X(messageText, Label) X(messageTitle, Label) X(messageOkButton, Button)              \
+    /* Statistics panel: the grid shown and its arrows, the figures, the tries, the result to share. */          \
+    X(statsPanel, Panel) X(statsTitle, Label) X(statsWord, Label)                                               \
+    X(statsPrevious, Button) X(statsCategory, Label) X(statsNext, Button)                                       \
+    X(statsPlayed, Label) X(statsPercent, Label) X(statsStreak, Label) X(statsBest, Label) X(statsLost, Label)  \
+    X(statsChart, Chart) X(statsCopied, Label) X(statsCopy, Button) X(statsOk, Button)                          \
     /* Timers. */                                                                                               \
     X(revealTimer, Timer) X(gameClockTimer, Timer) X(wordClockTimer, Timer)
 
-// What a control is, as far as the game is concerned: what it may be asked for follows from it.
-enum class ControlKind { Picture, Label, Edit, Button, Toggle, Spin, Bar, Panel, List, Timer };
+// What a control is, as far as the game is concerned: what it may be asked for follows from it. The last five
+// are widgets a part of the window drives itself (the title, a shadowed label it shows and hides, the letter
+// keyboard, the help text, the tries chart): the game's calls reach them only as widgets.
+enum class ControlKind {
+    Picture, Label, Edit, Button, Toggle, Spin, Bar, Panel, List, Timer,
+    Animation, Shadowed, LetterKeys, TextView, Chart,
+};
 
 // A control's place in the list, for the window and its test double to index their widgets by.
 enum class Ctl {
@@ -138,6 +150,11 @@ using BarCtl = KindCtl<ControlKind::Bar, WidgetCtl>;
 using PanelCtl = KindCtl<ControlKind::Panel, WidgetCtl>;
 using ListCtl = KindCtl<ControlKind::List, WidgetCtl>;
 using TimerCtl = KindCtl<ControlKind::Timer, ControlId>; // no widget: it runs or not, at an interval
+using AnimationCtl = KindCtl<ControlKind::Animation, WidgetCtl>;
+using ShadowedCtl = KindCtl<ControlKind::Shadowed, WidgetCtl>;
+using LetterKeysCtl = KindCtl<ControlKind::LetterKeys, WidgetCtl>;
+using TextViewCtl = KindCtl<ControlKind::TextView, WidgetCtl>;
+using ChartCtl = KindCtl<ControlKind::Chart, WidgetCtl>;
 
 // Every control's handle, by its layout name: `ctl::playersSharingGrid`, `ctl::revealTimer`...
 namespace ctl {

@@ -19,23 +19,22 @@ constexpr int kPanelDelayMs = 1200;
 } // namespace
 
 DailyHost::DailyHost(MainWindow& form, Session& session, QObject* parent)
-    : QObject(parent), m_form(form), m_session(session), m_panel(form, this),
+    : QObject(parent), m_form(form), m_session(session), m_panel(form.controls(), this),
       m_today([] { return QDate::currentDate(); })
 {
     form.engine().addListener(this);
     m_showAfterGrid.setSingleShot(true);
     m_showAfterGrid.setInterval(kPanelDelayMs);
     connect(&m_showAfterGrid, &QTimer::timeout, this, [this] { showStatistics(StatisticsCategory{}); });
-    const auto onClick = [this, &form](const char* name, auto action) {
-        auto* button = qobject_cast<QAbstractButton*>(form.control(QString::fromLatin1(name)));
-        connect(button, &QAbstractButton::clicked, this, action);
+    const auto onClick = [this, &form](ButtonCtl button, auto action) {
+        connect(&form.controls().button(button), &QAbstractButton::clicked, this, action);
     };
-    onClick("dailyButton", [this] { dailyClicked(); });
-    onClick("showStatistics", [this] { showStatistics(m_lastPlayed); });
-    onClick("statsOk", [this] { m_panel.hide(); });
-    onClick("statsCopy", [this] { m_panel.copyResult(); });
-    onClick("statsPrevious", [this] { step(-1); });
-    onClick("statsNext", [this] { step(1); });
+    onClick(ctl::dailyButton, [this] { dailyClicked(); });
+    onClick(ctl::showStatistics, [this] { showStatistics(m_lastPlayed); });
+    onClick(ctl::statsOk, [this] { m_panel.hide(); });
+    onClick(ctl::statsCopy, [this] { m_panel.copyResult(); });
+    onClick(ctl::statsPrevious, [this] { step(-1); });
+    onClick(ctl::statsNext, [this] { step(1); });
     form.setStatisticsKeys([this] { return toggleStatistics(); }, [this] { return copyResult(); });
 }
 
@@ -50,8 +49,6 @@ void DailyHost::readCalendar()
         return;
     m_calendarRead = true;
     m_calendarLoad = m_calendar.load(dailyCalendarPath());
-    // Without the table, words show as the calendar spells them.
-    m_accents.load(accentTablePath());
 }
 
 void DailyHost::tellProblem()
@@ -115,8 +112,9 @@ void DailyHost::step(int by)
     if (category.daily) {
         readCalendar();
         const QByteArray plain = m_calendar.word(lastDailyNumber(m_session.statistics(), day));
+        // Spelled as the solutions are: plain capitals when the start-up found no accent table.
         if (!plain.isEmpty())
-            word = m_accents.display(plain);
+            word = m_form.engine().accents().display(plain);
     }
     m_panel.show(statisticsView(m_session.statistics(), category, day, word));
 }

@@ -4,7 +4,6 @@
 #include "engine/game_events.h"
 #include "session/statistics_view.h"
 #include "shell/statistics_panel.h"
-#include "words/accent_table.h"
 #include "words/daily_calendar.h"
 
 #include <QDate>
@@ -42,7 +41,7 @@ private:
     void step(int by);
     int today() const;
     void tellProblem();
-    // The calendar and the accent table, read at their first use: they do not change while the game runs.
+    // The calendar, read at its first use: it does not change while the game runs.
     void readCalendar();
 
     MainWindow& m_form;
@@ -57,7 +56,6 @@ private:
     bool m_calendarRead = false;
     DailyCalendar m_calendar;
     CalendarLoad m_calendarLoad = CalendarLoad::Missing;
-    AccentTable m_accents;
 };
 
 } // namespace peldo

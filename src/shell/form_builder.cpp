@@ -2,8 +2,10 @@
 #include "shell/form_builder.h"
 
 #include "layout/layout_tables.h"
+#include "session/option_settings.h"
 #include "widgets/animated_picture.h"
 #include "shell/game_fonts.h"
+#include "shell/spin_options.h"
 #include "widgets/gradient_button.h"
 #include "widgets/letter_keyboard.h"
 #include "widgets/picture_box.h"
@@ -21,12 +23,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace peldo {
 namespace {
@@ -104,6 +109,20 @@ QPlainTextEdit* createHelpView(QWidget* parent)
     return view;
 }
 
+// A spin field holds an option: its limits and its starting value are the option's, its step the layout's.
+QWidget* createSpinField(const char* name, QWidget* parent)
+{
+    for (const SpinOption& spin : kSpinOptions)
+        if (qstrcmp(controlName(spin.field), name) == 0) {
+            const std::optional<NumberRange> range = numberRange(spin.option);
+            if (!range)
+                qFatal("layout: the option of %s has no range", name);
+            return new SpinField(range->minimum, range->maximum, rowNamed(layout::spinFields(), name).step,
+                                 GameOptions{}.*spin.option, parent);
+        }
+    qFatal("layout: no option for the spin field %s", name);
+}
+
 // The added words keep the game's French order; the results show the newest first.
 constexpr EntryOrder kGameOrder{sortedInsertIndex, sortListEntries};
 constexpr EntryOrder kResultsOrder{resultInsertIndex, sortResultLines};
@@ -135,10 +154,7 @@ QWidget* create(const Row& row, QWidget* parent)
         const layout::BarRow& bar = rowNamed(layout::bars(), row.name);
         return new TimeBar(bar.minimum, bar.maximum, bar.position, bar.border, parent);
     }
-    case Kind::Spin: {
-        const layout::SpinRow& spin = rowNamed(layout::spinFields(), row.name);
-        return new SpinField(spin.minimum, spin.maximum, spin.step, spin.value, parent);
-    }
+    case Kind::Spin: return createSpinField(row.name, parent);
     case Kind::Edit: {
         // The names go into the results file: a character its code page cannot hold is refused when typed.
         auto* edit = new UpperEdit(rowNamed(layout::edits(), row.name).maxTyped, parent, codePageHolds);
@@ -217,7 +233,7 @@ void applyTabOrder(const QHash<QString, QWidget*>& byName)
 
 } // namespace
 
-QHash<QString, QWidget*> buildLayout(QWidget& window)
+void buildLayout(QWidget& window)
 {
     QHash<QString, QWidget*> byName;
     for (const Row& row : layout::controls()) {
@@ -237,7 +253,12 @@ QHash<QString, QWidget*> buildLayout(QWidget& window)
     for (const layout::NameRow& row : layout::accessibleNames())
         byName.value(QString::fromLatin1(row.name))->setAccessibleName(QString::fromUtf8(row.accessibleName));
     applyTabOrder(byName);
-    return byName;
+    // The timers are controls too, found by their names like the widgets.
+    for (const layout::TimerRow& row : layout::timers()) {
+        auto* timer = new QTimer(&window);
+        timer->setObjectName(QString::fromLatin1(row.name));
+        timer->setInterval(row.interval);
+    }
 }
 
 } // namespace peldo

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
-#include <QString>
-#include <QWidget>
+class QWidget;
 
 namespace peldo {
 
-// Creates every control of the layout tables on `window`, in stacking order, and sets the keyboard's round.
-// Returns the controls by name (each one's object name is its layout name).
-QHash<QString, QWidget*> buildLayout(QWidget& window);
+// Creates every control of the layout tables on `window`, in stacking order, sets the keyboard's round, and
+// adds the timers. Each control's object name is its layout name.
+void buildLayout(QWidget& window);
 
 } // namespace peldo

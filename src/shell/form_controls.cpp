@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/form_controls.h"
 
+#include "widgets/animated_picture.h"
+#include "widgets/letter_keyboard.h"
 #include "widgets/picture_box.h"
 #include "widgets/shadow_label.h"
 #include "widgets/sorted_list_box.h"
 #include "widgets/spin_field.h"
 #include "widgets/time_bar.h"
+#include "widgets/tries_chart.h"
 #include "widgets/upper_edit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,6 +36,11 @@ bool isOfKind(ControlKind kind, QObject* object)
     case ControlKind::Panel: return qobject_cast<QWidget*>(object);
     case ControlKind::List: return dynamic_cast<ListBox*>(object);
     case ControlKind::Timer: return qobject_cast<QTimer*>(object);
+    case ControlKind::Animation: return dynamic_cast<AnimatedPicture*>(object);
+    case ControlKind::Shadowed: return dynamic_cast<ShadowLabel*>(object);
+    case ControlKind::LetterKeys: return dynamic_cast<LetterKeyboard*>(object);
+    case ControlKind::TextView: return qobject_cast<QPlainTextEdit*>(object);
+    case ControlKind::Chart: return dynamic_cast<TriesChart*>(object);
     }
     return false;
 }
@@ -52,6 +61,23 @@ void FormControls::map(QObject& form)
 QWidget* FormControls::widget(WidgetCtl c) const { return m_widgets[std::size_t(c.id())]; }
 
 QTimer* FormControls::timer(TimerCtl c) const { return static_cast<QTimer*>(object(c)); }
+
+// map() checked each widget's class against its control's kind.
+QAbstractButton& FormControls::button(ButtonCtl c) const { return *as<QAbstractButton>(c); }
+
+QAbstractButton& FormControls::button(ToggleCtl c) const { return *as<QAbstractButton>(c); }
+
+PictureBox& FormControls::picture(PictureCtl c) const { return *as<PictureBox>(c); }
+
+AnimatedPicture& FormControls::animation(AnimationCtl c) const { return *as<AnimatedPicture>(c); }
+
+ShadowLabel& FormControls::shadowed(ShadowedCtl c) const { return *as<ShadowLabel>(c); }
+
+LetterKeyboard& FormControls::letterKeys(LetterKeysCtl c) const { return *as<LetterKeyboard>(c); }
+
+QPlainTextEdit& FormControls::textView(TextViewCtl c) const { return *as<QPlainTextEdit>(c); }
+
+TriesChart& FormControls::chart(ChartCtl c) const { return *as<TriesChart>(c); }
 
 QString FormControls::textOf(Ctl c) const
 {

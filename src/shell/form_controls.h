@@ -9,11 +9,19 @@
 #include <array>
 #include <functional>
 
+class QAbstractButton;
 class QObject;
+class QPlainTextEdit;
 class QTimer;
 class QWidget;
 
 namespace peldo {
+
+class AnimatedPicture;
+class LetterKeyboard;
+class PictureBox;
+class ShadowLabel;
+class TriesChart;
 
 // The window's controls as the game's routines see them: each control is the widget (or timer) of its layout
 // name. The window holds one and tells it what only the window knows: whether the application is active (the
@@ -35,6 +43,15 @@ public:
     QObject* object(Ctl c) const { return m_objects[std::size_t(c)]; }
     QWidget* widget(WidgetCtl c) const;
     QTimer* timer(TimerCtl c) const;
+    // A control's widget as its class, for the window's parts that need more of it than the calls above.
+    QAbstractButton& button(ButtonCtl c) const;
+    QAbstractButton& button(ToggleCtl c) const;
+    PictureBox& picture(PictureCtl c) const;
+    AnimatedPicture& animation(AnimationCtl c) const;
+    ShadowLabel& shadowed(ShadowedCtl c) const;
+    LetterKeyboard& letterKeys(LetterKeysCtl c) const;
+    QPlainTextEdit& textView(TextViewCtl c) const;
+    TriesChart& chart(ChartCtl c) const;
 
     // The reveal tick (revealTimer) runs when the game wants it and the application is active.
     void applicationStateChanged(Qt::ApplicationState state);

@@ -3,6 +3,9 @@
 
 #include "engine/engine.h"
 #include "match/result_texts.h"
+#include "shell/panel_table.h"
+
+#include <iterator>
 
 namespace peldo {
 namespace {
@@ -47,9 +50,11 @@ void FormView::gameStarted(const GameOptions&, int gameSeconds)
 {
     Controls& c = m_controls;
     c.setVisible(ctl::boardPicture, true);
-    // The message panel is left alone: it holds back grids until its "Ok".
-    for (PanelCtl panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel})
-        c.setVisible(panel, false);
+    // The panels the player opened close, from the bottom of the stack up. The message panel is left alone: it
+    // holds back grids until its "Ok".
+    for (auto row = std::rbegin(kPanels); row != std::rend(kPanels); ++row)
+        if (row->role == PanelRole::Dialog)
+            c.setVisible(row->panel, false);
     c.setText(ctl::player1Name, m_engine.playerName(1));
     c.setText(ctl::player2Name, m_engine.playerName(2));
     c.setMaximum(ctl::gameTimeBar, gameSeconds);

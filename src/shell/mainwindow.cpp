@@ -10,13 +10,10 @@
 #include "shell/help_text.h"
 #include "shell/key_preview.h"
 #include "shell/screen_keyboard.h"
-#include "widgets/letter_keyboard.h"
 #include "shell/news_point.h"
 #include "widgets/picture_box.h"
 #include "shell/qt_platform.h"
 #include "shell/refusal_line.h"
-#include "widgets/shadow_label.h"
-#include "widgets/sorted_list_box.h"
 #include "widgets/textured_panel.h"
 #include "words/added_words.h"
 
@@ -26,8 +23,6 @@
 #include <QImageReader>
 #include <QPlainTextEdit>
 #include <QTimer>
-
-#include <cstring>
 
 // Pictures compiled into the static library need registering by hand.
 static void registerPictures()
@@ -52,25 +47,23 @@ constexpr PanelClick kPanelClicks[] = {
 };
 
 struct TimerHandler {
-    const char* timer;
+    TimerCtl timer;
     void (Engine::*handler)();
 };
 
 constexpr TimerHandler kTimerHandlers[] = {
-    {"revealTimer", &Engine::revealTick}, {"gameClockTimer", &Engine::gameClockTick}, {"wordClockTimer", &Engine::wordClockTick}};
+    {ctl::revealTimer, &Engine::revealTick}, {ctl::gameClockTimer, &Engine::gameClockTick}, {ctl::wordClockTimer, &Engine::wordClockTick}};
 
-struct PictureRow {
-    const char* control;
-    const char* resource;
-    bool framed = false; // a texture drawn to the panel's size from its frame and middle, instead of tiled
+constexpr char kStartPicture[] = ":/pictures/start.jpg";
+constexpr char kTitleAnimation[] = ":/pictures/title.gif";
+constexpr char kTexture[] = ":/pictures/texture.bmp";
+
+struct TextureRow {
+    PanelCtl panel;
+    bool framed; // drawn to the panel's size from its frame and middle, instead of tiled
 };
 
-constexpr PictureRow kPictures[] = {
-    {"boardPicture", ":/pictures/start.jpg"},
-    {"titleAnimation", ":/pictures/title.gif"},
-    {"messagePanel", ":/pictures/texture.bmp"},
-    {"statsPanel", ":/pictures/texture.bmp", true},
-};
+constexpr TextureRow kTextures[] = {{ctl::messagePanel, false}, {ctl::statsPanel, true}};
 
 // The texture's frame, in pixels from each edge.
 constexpr int kTextureBorder = 9;
@@ -115,30 +108,29 @@ MainWindow::MainWindow(SoundDevice& sound, Desktop* desktop, QWidget* parent)
 
     installGameAccessibility();
     setAccessibleName(QString::fromLatin1(kGameName));
-    m_byName = buildLayout(*this);
-    m_boardPicture = static_cast<PictureBox*>(control(QStringLiteral("boardPicture")));
-    m_boardPicture->setDescriber([this] { return m_engine.boardReading(); });
-    static_cast<ShadowLabel*>(control(QStringLiteral("versionLabel")))->setText(versionCaption());
-    static_cast<QPlainTextEdit*>(control(QStringLiteral("helpTextView")))->setPlainText(helpText());
-    static_cast<ListBox*>(control(QStringLiteral("addedWordsList")))->setEntries(layoutAddedWords());
-    loadPictures();
-    createTimers();
+    buildLayout(*this);
     mapControls();
+    m_boardPicture = &m_controls.picture(ctl::boardPicture);
+    m_boardPicture->setDescriber([this] { return m_engine.boardReading(); });
+    m_controls.setText(ctl::versionLabel, versionCaption());
+    m_controls.textView(ctl::helpTextView).setPlainText(helpText());
+    m_controls.setItems(ctl::addedWordsList, layoutAddedWords());
+    loadPictures();
+    connectTimers();
     createGameView();
     createPauseCover();
     connectHandlers();
-    m_screenKeyboard = std::make_unique<ScreenKeyboard>(
-        m_engine, *static_cast<LetterKeyboard*>(control(QStringLiteral("letterKeys"))),
-        *qobject_cast<QAbstractButton*>(m_controls.widget(ctl::screenKeyboard)),
-        [this] { return !coveringPanelOpen(); });
-    m_refusalLine = std::make_unique<RefusalLine>(m_engine, *static_cast<ShadowLabel*>(control(QStringLiteral("refusalLine"))),
+    m_screenKeyboard = std::make_unique<ScreenKeyboard>(m_engine, m_controls.letterKeys(ctl::letterKeys),
+                                                        m_controls.button(ctl::screenKeyboard),
+                                                        [this] { return !coveringPanelOpen(); });
+    m_refusalLine = std::make_unique<RefusalLine>(m_engine, m_controls.shadowed(ctl::refusalLine),
                                                   [this] { return m_engine.options().addWordsDuringGame; });
     createSpeech();
     m_announcedReading = m_engine.boardReading();
-    m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return keyPressed(event); });
+    m_keyPreview = new KeyPreview(*this, [this](QKeyEvent& event) { return handleKey(event); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::applicationStateChanged);
     // Enter opens the options at once.
-    control(QStringLiteral("optionsButton"))->setFocus();
+    m_controls.widget(ctl::optionsButton)->setFocus();
 }
 
 MainWindow::~MainWindow()
@@ -159,50 +151,41 @@ void MainWindow::createGameView()
 
 void MainWindow::loadPictures()
 {
-    for (const PictureRow& row : kPictures) {
-        const QString resource = QString::fromLatin1(row.resource);
-        QWidget* target = control(QString::fromLatin1(row.control));
-        if (auto* picture = dynamic_cast<PictureBox*>(target))
-            picture->setPicture(readJpeg(resource));
-        else if (auto* animation = dynamic_cast<AnimatedPicture*>(target))
-            animation->play(resource);
-        else if (auto* panel = dynamic_cast<MessagePanel*>(target); panel && row.framed)
-            panel->setTextureSource([resource, face = panel->size() - QSize(2, 2)] {
-                return framedTexture(readBmp(resource), face, kTextureBorder);
+    m_boardPicture->setPicture(readJpeg(QString::fromLatin1(kStartPicture)));
+    m_controls.animation(ctl::titleAnimation).play(QString::fromLatin1(kTitleAnimation));
+    const QString texture = QString::fromLatin1(kTexture);
+    for (const TextureRow& row : kTextures) {
+        // Plain panels to the game's calls; the layout builds these two textured.
+        auto* panel = dynamic_cast<MessagePanel*>(m_controls.widget(row.panel));
+        if (panel && row.framed)
+            panel->setTextureSource([texture, face = panel->size() - QSize(2, 2)] {
+                return framedTexture(readBmp(texture), face, kTextureBorder);
             });
         else if (panel)
-            panel->setTextureSource([resource] { return readBmp(resource); });
+            panel->setTextureSource([texture] { return readBmp(texture); });
     }
 }
 
-void MainWindow::createTimers()
+void MainWindow::connectTimers()
 {
-    for (const layout::TimerRow& row : layout::timers()) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(row.name));
-        timer->setInterval(row.interval);
-        void (Engine::*handler)() = nullptr;
-        for (const TimerHandler& entry : kTimerHandlers)
-            if (std::strcmp(entry.timer, row.name) == 0)
-                handler = entry.handler;
-        Q_ASSERT_X(handler, "MainWindow", row.name);
-        connect(timer, &QTimer::timeout, this, [this, handler] { (m_engine.*handler)(); });
+    for (const TimerHandler& row : kTimerHandlers) {
+        QTimer* timer = m_controls.timer(row.timer);
+        connect(timer, &QTimer::timeout, this, [this, handler = row.handler] { (m_engine.*handler)(); });
         // A clock resumed from a pause ran out the rest of its second: whole seconds follow.
-        if (std::strcmp(row.name, "revealTimer") != 0)
-            connect(timer, &QTimer::timeout, this, [timer, interval = row.interval] {
+        if (row.timer != ctl::revealTimer)
+            connect(timer, &QTimer::timeout, this, [timer, interval = timer->interval()] {
                 if (timer->isActive() && timer->interval() != interval)
                     timer->setInterval(interval);
             });
     }
     // The reveal is the one tick a player sees the rhythm of.
-    findChild<QTimer*>(QStringLiteral("revealTimer"))->setTimerType(Qt::PreciseTimer);
+    m_controls.timer(ctl::revealTimer)->setTimerType(Qt::PreciseTimer);
 }
 
 void MainWindow::connectHandlers()
 {
-    auto onClick = [this](WidgetCtl button, std::function<void()> handler) {
-        connect(qobject_cast<QAbstractButton*>(m_controls.widget(button)), &QAbstractButton::clicked, this,
-                std::move(handler));
+    auto onClick = [this](auto button, std::function<void()> handler) {
+        connect(&m_controls.button(button), &QAbstractButton::clicked, this, std::move(handler));
     };
     for (const PanelClick& row : kPanelClicks)
         onClick(row.button, [this, handler = row.handler] { (m_panels.get()->*handler)(); });
@@ -211,14 +194,12 @@ void MainWindow::connectHandlers()
     // The game type and the per-word limit grey out what does not apply to them.
     for (ToggleCtl toggle : {ctl::pointsGame, ctl::timedGame, ctl::wordTimeLimitBox})
         onClick(toggle, [this] { m_optionsForm->updateAvailability(); });
-    connect(qobject_cast<QAbstractButton*>(control(QStringLiteral("quitButton"))), &QAbstractButton::clicked, this,
-            [this] {
-                if (m_onQuit)
-                    m_onQuit();
-            });
+    onClick(ctl::quitButton, [this] {
+        if (m_onQuit)
+            m_onQuit();
+    });
     // The title's hint promises the help: a click on it does what "Aide" does.
-    dynamic_cast<AnimatedPicture*>(control(QStringLiteral("titleAnimation")))
-        ->setClickHandler([this] { m_panels->helpClicked(); });
+    m_controls.animation(ctl::titleAnimation).setClickHandler([this] { m_panels->helpClicked(); });
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state)

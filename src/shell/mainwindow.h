@@ -11,7 +11,6 @@
 #include "shell/window_platform.h"
 #include "sound/cue_player.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -73,11 +72,9 @@ public:
     // The window is shown at `scale` on a screen of `devicePixelRatio`: the board is painted to match.
     void showBoardAtScale(double scale, double devicePixelRatio);
 
-    // A control by its layout name (every widget's object name is its layout name).
-    QWidget* control(const QString& name) const { return m_byName.value(name); }
     QObject* control(Ctl c) const { return m_controls.object(c); }
     // The window's controls, typed by kind.
-    Controls& controls() { return m_controls; }
+    FormControls& controls() { return m_controls; }
 
     // The reveal timer pauses while another application is active; the first activation runs the start-up.
     void applicationStateChanged(Qt::ApplicationState state);
@@ -98,8 +95,8 @@ protected:
 
 private:
     // mainwindow_keys.cpp
-    bool keyPressed(QKeyEvent& event);
-    bool clickButton(const char* name);
+    bool handleKey(QKeyEvent& event);
+    bool clickButton(ButtonCtl button);
     bool toggleHelp();
     bool startGame();
     bool startDaily();
@@ -127,7 +124,7 @@ private:
 
     void loadPictures();
     void connectHandlers();
-    void createTimers();
+    void connectTimers();
     void mapControls();
     void createGameView();
     void refreshBoard();
@@ -146,7 +143,6 @@ private:
     std::unique_ptr<OptionsForm> m_optionsForm;
     std::unique_ptr<FormView> m_view;
     std::unique_ptr<PanelButtons> m_panels;
-    QHash<QString, QWidget*> m_byName;
     PictureBox* m_boardPicture = nullptr;
     QString m_announcedReading; // the board's reading when screen readers were last told
     KeyPreview* m_keyPreview = nullptr;

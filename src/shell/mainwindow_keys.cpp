@@ -4,6 +4,7 @@
 #include "shell/dialog_focus.h"
 #include "shell/key_preview.h"
 #include "shell/mainwindow.h"
+#include "shell/panel_table.h"
 #include "shell/tab_round.h"
 
 #include <QAbstractButton>
@@ -13,22 +14,6 @@
 
 namespace peldo {
 namespace {
-
-
-struct PanelOk {
-    const char* panel;
-    const char* ok;
-};
-
-// The panels from the top of the stack down, each with the button that closes it.
-constexpr PanelOk kPanelOks[] = {
-    {"statsPanel", "statsOk"}, {"messagePanel", "messageOkButton"}, {"dictionaryPanel", "dictionaryOkButton"}, {"resultsPanel", "resultsOkButton"},
-    {"helpPanel", "helpOkButton"},   {"optionsPanel", "optionsOkButton"},
-};
-
-// The pop-up panels, which cover the grid: what is typed while one is open is not for the grid. The message
-// panel leaves the entry row in sight, and a game started over it is played as usual.
-constexpr const char* kCoveringPanels[] = {"optionsPanel", "dictionaryPanel", "resultsPanel", "helpPanel", "statsPanel"};
 
 bool pressesButtons(int key)
 {
@@ -55,7 +40,7 @@ const std::vector<MainWindow::ShortcutInfo>& MainWindow::shortcuts()
     return rows;
 }
 
-bool MainWindow::keyPressed(QKeyEvent& event)
+bool MainWindow::handleKey(QKeyEvent& event)
 {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -89,8 +74,8 @@ bool MainWindow::keyPressed(QKeyEvent& event)
 
 bool MainWindow::coveringPanelOpen() const
 {
-    for (const char* panel : kCoveringPanels)
-        if (control(QString::fromLatin1(panel))->isVisible())
+    for (const PanelRow& row : kPanels)
+        if (row.coversGrid && m_controls.widget(row.panel)->isVisible())
             return true;
     return false;
 }
@@ -135,39 +120,39 @@ bool MainWindow::pressFocusedButton()
         return false;
     if (!focused || focused != m_playerFocus)
         return true;
-    if (focused != control(QStringLiteral("startButton")))
+    if (focused != m_controls.widget(ctl::startButton))
         return false;
     // The game may end while the question is open: "Oui" then stops nothing, and starts nothing either.
     if (m_desktop->confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?")) && m_engine.gameRunning())
-        clickButton("startButton");
+        clickButton(ctl::startButton);
     return true;
 }
 
-bool MainWindow::clickButton(const char* name)
+bool MainWindow::clickButton(ButtonCtl c)
 {
-    auto* button = qobject_cast<QAbstractButton*>(control(QString::fromLatin1(name)));
-    if (!button || !button->isEnabled())
+    QAbstractButton& button = m_controls.button(c);
+    if (!button.isEnabled())
         return false;
-    button->click();
+    button.click();
     return true;
 }
 
-bool MainWindow::toggleHelp() { return clickButton("helpButton"); }
+bool MainWindow::toggleHelp() { return clickButton(ctl::helpButton); }
 
 bool MainWindow::startGame()
 {
     // Only "Commencer": a running game is stopped with the button itself.
-    return !m_engine.gameRunning() && clickButton("startButton");
+    return !m_engine.gameRunning() && clickButton(ctl::startButton);
 }
 
 // "Mot du jour" when no game runs; its button is greyed during a game.
-bool MainWindow::startDaily() { return clickButton("dailyButton"); }
+bool MainWindow::startDaily() { return clickButton(ctl::dailyButton); }
 
 bool MainWindow::toggleStatistics() { return m_onStatistics && m_onStatistics(); }
 
 bool MainWindow::copyResult() { return m_onCopyResult && m_onCopyResult(); }
 
-bool MainWindow::askToQuit() { return clickButton("quitButton"); }
+bool MainWindow::askToQuit() { return clickButton(ctl::quitButton); }
 
 bool MainWindow::toggleFullScreen()
 {
@@ -184,12 +169,12 @@ bool MainWindow::closeTopPanel()
 {
     // The panel that keeps the keyboard first.
     if (QWidget* top = m_dialogs->top())
-        for (const PanelOk& row : kPanelOks)
-            if (top == control(QString::fromLatin1(row.panel)))
-                return clickButton(row.ok);
-    for (const PanelOk& row : kPanelOks)
-        if (control(QString::fromLatin1(row.panel))->isVisible())
-            return clickButton(row.ok);
+        for (const PanelRow& row : kPanels)
+            if (top == m_controls.widget(row.panel))
+                return clickButton(row.okButton);
+    for (const PanelRow& row : kPanels)
+        if (m_controls.widget(row.panel)->isVisible())
+            return clickButton(row.okButton);
     return false;
 }
 

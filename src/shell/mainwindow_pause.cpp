@@ -23,10 +23,9 @@ void MainWindow::createPauseCover()
     palette.setColor(QPalette::Window, toQColor(kNavy));
     palette.setColor(QPalette::WindowText, toQColor(kYellow));
     cover->setPalette(palette);
-    QWidget* board = control(QStringLiteral("boardPicture"));
-    cover->setGeometry(board->geometry());
+    cover->setGeometry(m_controls.widget(ctl::boardPicture)->geometry());
     // Over the board only: the bars, scores and buttons stay in sight.
-    cover->stackUnder(control(QStringLiteral("wordCountLabel")));
+    cover->stackUnder(m_controls.widget(ctl::wordCountLabel));
     cover->hide();
     m_pauseCover = cover;
 }

@@ -6,6 +6,7 @@
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "shell/news_point.h"
+#include "shell/panel_table.h"
 #include "widgets/picture_box.h"
 
 #include <QAccessible>
@@ -54,8 +55,9 @@ void MainWindow::createSpeech()
     m_engine.addListener(&m_news);
 
     std::vector<QWidget*> panels;
-    for (PanelCtl panel : {ctl::optionsPanel, ctl::dictionaryPanel, ctl::resultsPanel, ctl::helpPanel, ctl::messagePanel})
-        panels.push_back(m_controls.widget(panel));
+    for (const PanelRow& row : kPanels)
+        if (row.keepsKeyboard)
+            panels.push_back(m_controls.widget(row.panel));
     m_dialogs = new DialogFocus(*this, panels);
     m_dialogs->setOpenHandler([this](QWidget* panel) { panelOpening(panel); });
     m_dialogs->setReturnHandler([this](QWidget* where) { return returnFocusFromPanels(where); });

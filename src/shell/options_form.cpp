@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/options_form.h"
 
+#include "shell/spin_options.h"
 #include "widgets/spin_field.h"
 
 #include <QAbstractButton>
@@ -31,18 +32,6 @@ constexpr Switch kSwitches[] = {
     {ctl::announceTime, &GameOptions::announceTime},   {ctl::addWordsBox, &GameOptions::addWordsDuringGame},
 };
 
-struct Number {
-    SpinCtl field;
-    int GameOptions::*option;
-};
-
-constexpr Number kNumbers[] = {
-    {ctl::pointsField, &GameOptions::targetPoints},
-    {ctl::wordsField, &GameOptions::targetWords},
-    {ctl::minutesField, &GameOptions::minutes},
-    {ctl::secondsField, &GameOptions::secondsPerWord},
-};
-
 constexpr ToggleCtl kRadios[] = {ctl::onePlayer,   ctl::playersTakingTurns, ctl::playersSharingGrid,
                                  ctl::pointsGame,  ctl::timedGame,          ctl::slowReveal,
                                  ctl::fastReveal};
@@ -53,7 +42,7 @@ OptionsForm::OptionsForm(FormControls& controls, std::function<void(const GameOp
     : m_controls(controls), m_changed(std::move(onChange))
 {
     auto onToggle = [this](ToggleCtl toggle) {
-        QObject::connect(qobject_cast<QAbstractButton*>(m_controls.widget(toggle)), &QAbstractButton::toggled,
+        QObject::connect(&m_controls.button(toggle), &QAbstractButton::toggled,
                          &m_connections, [this] { this->changed(); });
     };
     for (const LengthChoice& choice : kLengthChoices)
@@ -62,7 +51,7 @@ OptionsForm::OptionsForm(FormControls& controls, std::function<void(const GameOp
         onToggle(box.box);
     for (ToggleCtl radio : kRadios)
         onToggle(radio);
-    for (const Number& number : kNumbers)
+    for (const SpinOption& number : kSpinOptions)
         static_cast<SpinField*>(m_controls.widget(number.field))->setChangeHandler([this] { changed(); });
     for (EditCtl name : {ctl::nameField1, ctl::nameField2})
         QObject::connect(qobject_cast<QLineEdit*>(m_controls.widget(name)), &QLineEdit::textChanged,
@@ -82,7 +71,7 @@ GameOptions OptionsForm::read() const
     for (const LengthChoice& choice : kLengthChoices)
         if (c.isChecked(choice.radio))
             o.wordLength = choice.length;
-    for (const Number& number : kNumbers)
+    for (const SpinOption& number : kSpinOptions)
         o.*number.option = c.value(number.field);
     for (const Switch& box : kSwitches)
         o.*box.option = c.isChecked(box.box);
@@ -105,7 +94,7 @@ void OptionsForm::show(const GameOptions& o)
         for (const LengthChoice& choice : kLengthChoices)
             if (choice.length == o.wordLength)
                 c.setChecked(choice.radio, true);
-        for (const Number& number : kNumbers)
+        for (const SpinOption& number : kSpinOptions)
             c.setValue(number.field, o.*number.option);
         for (const Switch& box : kSwitches)
             c.setChecked(box.box, o.*box.option);

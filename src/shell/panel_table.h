@@ -2,6 +2,8 @@
 // What each pop-up panel of the window is, in one place.
 #pragma once
 
+#include "shell/controls.h"
+
 #include <iterator>
 
 namespace peldo {
@@ -14,9 +16,9 @@ enum class PanelRole {
 };
 
 struct PanelRow {
-    const char* panel;    // its layout name
-    const char* okButton; // the button that closes it, which Escape presses
-    bool coversGrid;      // what is typed while it is open is not for the grid
+    PanelCtl panel;
+    ButtonCtl okButton; // the button that closes it, which Escape presses
+    bool coversGrid;    // what is typed while it is open is not for the grid
     PanelRole role;
     bool keepsKeyboard; // Tab stays inside it while it is open, and the focus comes back where it was
 };
@@ -24,12 +26,12 @@ struct PanelRow {
 // From the top of the stack down: Escape closes the first one open. The message panel leaves the entry row in
 // sight, and a game started over it is played as usual.
 inline constexpr PanelRow kPanels[] = {
-    {"statsPanel", "statsOk", true, PanelRole::Own, false},
-    {"messagePanel", "messageOkButton", false, PanelRole::Alert, true},
-    {"dictionaryPanel", "dictionaryOkButton", true, PanelRole::Dialog, true},
-    {"resultsPanel", "resultsOkButton", true, PanelRole::Dialog, true},
-    {"helpPanel", "helpOkButton", true, PanelRole::Dialog, true},
-    {"optionsPanel", "optionsOkButton", true, PanelRole::Dialog, true},
+    {ctl::statsPanel, ctl::statsOk, true, PanelRole::Own, false},
+    {ctl::messagePanel, ctl::messageOkButton, false, PanelRole::Alert, true},
+    {ctl::dictionaryPanel, ctl::dictionaryOkButton, true, PanelRole::Dialog, true},
+    {ctl::resultsPanel, ctl::resultsOkButton, true, PanelRole::Dialog, true},
+    {ctl::helpPanel, ctl::helpOkButton, true, PanelRole::Dialog, true},
+    {ctl::optionsPanel, ctl::optionsOkButton, true, PanelRole::Dialog, true},
 };
 
 inline constexpr int kPanelCount = int(std::size(kPanels));

@@ -55,8 +55,7 @@ void SessionHost::setClientSize(int width, int height)
 
 void SessionHost::setBoardGeometry(int left, int top, int width, int height)
 {
-    if (QWidget* board = m_form.control(QStringLiteral("boardPicture")))
-        board->setGeometry(left, top, width, height);
+    m_form.controls().widget(ctl::boardPicture)->setGeometry(left, top, width, height);
 }
 
 SessionHost& attachSession(MainWindow& form, std::unique_ptr<SettingsStore> settings)

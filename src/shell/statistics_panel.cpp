@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/statistics_panel.h"
 
-#include "shell/mainwindow.h"
-#include "widgets/shadow_label.h"
+#include "shell/form_controls.h"
 #include "widgets/tries_chart.h"
 
 #include <QApplication>
@@ -17,68 +16,61 @@ constexpr int kConfirmationMs = 3000;
 
 } // namespace
 
-StatisticsPanel::StatisticsPanel(MainWindow& form, QObject* parent) : QObject(parent), m_form(form)
+StatisticsPanel::StatisticsPanel(FormControls& controls, QObject* parent) : QObject(parent), m_controls(controls)
 {
     m_confirmation.setSingleShot(true);
     m_confirmation.setInterval(kConfirmationMs);
-    connect(&m_confirmation, &QTimer::timeout, this, [this] { part("statsCopied")->hide(); });
-}
-
-QWidget* StatisticsPanel::part(const char* name) const
-{
-    return m_form.control(QString::fromLatin1(name));
-}
-
-void StatisticsPanel::setCaption(const char* name, const QString& text)
-{
-    static_cast<ShadowLabel*>(part(name))->setText(text);
+    connect(&m_confirmation, &QTimer::timeout, this, [this] { m_controls.widget(ctl::statsCopied)->hide(); });
 }
 
 void StatisticsPanel::show(const StatisticsView& view)
 {
     m_view = view;
     const StatisticsSummary& s = view.summary;
-    setCaption("statsTitle", view.title);
-    setCaption("statsWord", view.word);
-    setCaption("statsCategory", view.category);
-    setCaption("statsPlayed", QString::number(s.played));
-    setCaption("statsPercent", QString::number(s.percentFound));
-    setCaption("statsStreak", QString::number(s.currentStreak));
-    setCaption("statsBest", QString::number(s.bestStreak));
-    setCaption("statsLost", view.lostStreak);
-    static_cast<TriesChart*>(part("statsChart"))->setCounts({s.tries.begin(), s.tries.end()}, s.highlighted);
+    FormControls& c = m_controls;
+    c.setText(ctl::statsTitle, view.title);
+    c.setText(ctl::statsWord, view.word);
+    c.setText(ctl::statsCategory, view.category);
+    c.setText(ctl::statsPlayed, QString::number(s.played));
+    c.setText(ctl::statsPercent, QString::number(s.percentFound));
+    c.setText(ctl::statsStreak, QString::number(s.currentStreak));
+    c.setText(ctl::statsBest, QString::number(s.bestStreak));
+    c.setText(ctl::statsLost, view.lostStreak);
+    TriesChart& chart = c.chart(ctl::statsChart);
+    chart.setCounts({s.tries.begin(), s.tries.end()}, s.highlighted);
     m_confirmation.stop();
-    part("statsCopied")->hide();
-    QWidget* copy = part("statsCopy");
+    c.widget(ctl::statsCopied)->hide();
+    QWidget* copy = c.widget(ctl::statsCopy);
+    QWidget* ok = c.widget(ctl::statsOk);
     copy->setEnabled(!view.share.isEmpty());
 
     const QString reading = statisticsReading(view);
-    QWidget* panel = part("statsPanel");
+    QWidget* panel = c.widget(ctl::statsPanel);
     panel->setAccessibleDescription(reading);
-    part("statsChart")->setAccessibleDescription(reading.section(QStringLiteral(". "), -1));
-    for (const char* button : {"statsCopy", "statsOk"})
-        part(button)->setAccessibleDescription(reading);
+    chart.setAccessibleDescription(reading.section(QStringLiteral(". "), -1));
+    for (QWidget* button : {copy, ok})
+        button->setAccessibleDescription(reading);
     const bool wasShown = !panel->isHidden();
     panel->show();
     // The focus goes to what a player does next; a screen reader then reads the panel with it.
     if (!wasShown || !panel->isAncestorOf(QApplication::focusWidget()))
-        (copy->isEnabled() ? copy : part("statsOk"))->setFocus();
+        (copy->isEnabled() ? copy : ok)->setFocus();
 }
 
 void StatisticsPanel::hide()
 {
     m_confirmation.stop();
-    QWidget* panel = part("statsPanel");
+    QWidget* panel = m_controls.widget(ctl::statsPanel);
     const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
     panel->hide();
     // The keyboard goes on from the button that starts a game, not from wherever Qt would send it.
     if (hadFocus)
-        part("startButton")->setFocus();
+        m_controls.widget(ctl::startButton)->setFocus();
 }
 
 bool StatisticsPanel::isShown() const
 {
-    return !part("statsPanel")->isHidden();
+    return !m_controls.widget(ctl::statsPanel)->isHidden();
 }
 
 bool StatisticsPanel::copyResult()
@@ -89,7 +81,7 @@ bool StatisticsPanel::copyResult()
     clipboard->setText(m_view.share, QClipboard::Clipboard);
     if (clipboard->supportsSelection())
         clipboard->setText(m_view.share, QClipboard::Selection);
-    part("statsCopied")->show();
+    m_controls.widget(ctl::statsCopied)->show();
     m_confirmation.start();
     return true;
 }

@@ -8,13 +8,13 @@
 
 namespace peldo {
 
-class MainWindow;
+class FormControls;
 
 // The statistics panel of the window (its controls come from the layout): shows a view, copies its result to
 // the clipboard, and reads as text to a screen reader.
 class StatisticsPanel : public QObject {
 public:
-    explicit StatisticsPanel(MainWindow& form, QObject* parent = nullptr);
+    explicit StatisticsPanel(FormControls& controls, QObject* parent = nullptr);
 
     void show(const StatisticsView& view);
     void hide();
@@ -25,10 +25,7 @@ public:
     const StatisticsView& view() const { return m_view; }
 
 private:
-    QWidget* part(const char* name) const;
-    void setCaption(const char* name, const QString& text);
-
-    MainWindow& m_form;
+    FormControls& m_controls;
     StatisticsView m_view;
     QTimer m_confirmation;
 };

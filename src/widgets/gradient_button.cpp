@@ -1,24 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/gradient_button.h"
 
+#include "widgets/bevel_frame.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace peldo {
-namespace {
-
-void drawFrame(QPainter& painter, const QRectF& r, bool sunken)
-{
-    const QColor light = sunken ? QColor(128, 128, 128) : QColor(255, 255, 255);
-    const QColor dark = sunken ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    painter.fillRect(QRectF(r.left(), r.top(), r.width(), 1), light);
-    painter.fillRect(QRectF(r.left(), r.top(), 1, r.height()), light);
-    painter.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), dark);
-    painter.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), dark);
-}
-
-} // namespace
-
 GradientButton::GradientButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
     setText(caption);
@@ -51,7 +39,7 @@ void GradientButton::paintEvent(QPaintEvent*)
     for (int step = 0; step < kSteps; ++step)
         painter.fillRect(face.adjusted(dx * step, dy * step, -dx * step, -dy * step),
                          stepColor(outer, inner, step));
-    drawFrame(painter, face, held);
+    drawBevelFrame(painter, face, held);
 
     // Raised caption: a light edge up-left, a heavy shade down-right, then the text; shifted while held.
     painter.setFont(font());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/letter_keyboard.h"
 
+#include "widgets/bevel_frame.h"
+
 #include <QAbstractButton>
 #include <QLinearGradient>
 #include <QPainter>
@@ -72,7 +74,7 @@ protected:
             light.setColorAt(1, kFaceBottom);
             painter.fillRect(face, light);
         }
-        drawFrame(painter, face, held);
+        drawBevelFrame(painter, face, held);
 
         // The mark and the letter, pressed in by a pixel while held.
         const QRectF inside = held ? face.translated(1, 1) : face;
@@ -103,16 +105,6 @@ protected:
     }
 
 private:
-    static void drawFrame(QPainter& painter, const QRectF& r, bool sunken)
-    {
-        const QColor light = sunken ? QColor(64, 64, 64) : QColor(255, 255, 255);
-        const QColor dark = sunken ? QColor(255, 255, 255) : QColor(64, 64, 64);
-        painter.fillRect(QRectF(r.left(), r.top(), r.width(), 1), light);
-        painter.fillRect(QRectF(r.left(), r.top(), 1, r.height()), light);
-        painter.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), dark);
-        painter.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), dark);
-    }
-
     // A tag pointing left with a cross in it, as erase keys are marked.
     static void drawEraseSign(QPainter& painter, QPointF c, double h, const QColor& ink)
     {

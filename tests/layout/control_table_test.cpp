@@ -33,6 +33,11 @@ bool layoutKindFits(ControlKind kind, layout::Kind widget)
     case ControlKind::Panel: return widget == K::Panel || widget == K::TexturedPanel;
     case ControlKind::List: return widget == K::SortedList;
     case ControlKind::Timer: return false;
+    case ControlKind::Animation: return widget == K::Animation;
+    case ControlKind::Shadowed: return widget == K::ShadowLabel;
+    case ControlKind::LetterKeys: return widget == K::LetterKeys;
+    case ControlKind::TextView: return widget == K::RichText;
+    case ControlKind::Chart: return widget == K::Chart;
     }
     return false;
 }

@@ -30,7 +30,7 @@ TEST_P(ExposedControls, CarryTheirRoleAndTheirOwnName)
     FormRig rig;
     const Exposed& e = GetParam();
     QObject* object = QLatin1String(e.control) == QLatin1String("mainWindow") ? static_cast<QObject*>(&rig.form)
-                                                                        : rig.form.control(QString::fromLatin1(e.control));
+                                                                        : widgetNamed(rig.form, e.control);
     ASSERT_TRUE(object);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     ASSERT_TRUE(iface);
@@ -61,7 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Exposed{"dictionarySizeLabel", QAccessible::StaticText, "Le dictionnaire "},
                       Exposed{"resultsList", QAccessible::List, "Meilleurs scores"},
                       Exposed{"addedWordsList", QAccessible::List, "Mots ajoutés au dictionnaire"},
-                      Exposed{"helpTextView", QAccessible::EditableText, "Aide"}),
+                      Exposed{"helpTextView", QAccessible::EditableText, "Aide"},
+                      // The panels the player opens read as dialogs, the message panel as an alert.
+                      Exposed{"optionsPanel", QAccessible::Dialog, "Options de jeu"},
+                      Exposed{"helpPanel", QAccessible::Dialog, "Aide"},
+                      Exposed{"resultsPanel", QAccessible::Dialog, "Meilleurs scores"},
+                      Exposed{"dictionaryPanel", QAccessible::Dialog, "Dictionnaire"},
+                      Exposed{"messagePanel", QAccessible::AlertMessage, "Message"},
+                      // The statistics present themselves: Qt's own frame, with their figures as its description.
+                      Exposed{"statsPanel", QAccessible::Border, "Statistiques"}),
     [](const auto& info) { return std::string(info.param.control); });
 
 // Accessibility updates sent while a test runs, as (event, object) pairs. Qt sends updates only while an
@@ -118,8 +126,8 @@ protected:
         table.append("TRAITE");
         e.wordCounts[6] = table.stored();
         rig.platform.draws = {0};
-        board = rig.form.control(QStringLiteral("boardPicture"));
-        turn = rig.form.control(QStringLiteral("turnLabel"));
+        board = widgetNamed(rig.form, "boardPicture");
+        turn = widgetNamed(rig.form, "turnLabel");
     }
     QString reading() const
     {
@@ -179,7 +187,7 @@ TEST(WindowForScreenReaders, TheLabelsAndFieldsReadTheirText)
 {
     FormRig rig;
     auto valueOf = [&rig](const char* name) {
-        return QAccessible::queryAccessibleInterface(rig.form.control(QString::fromLatin1(name)))
+        return QAccessible::queryAccessibleInterface(widgetNamed(rig.form, name))
             ->text(QAccessible::Value);
     };
     rig.form.controls().setText(ctl::score1Field, QStringLiteral("150"));
@@ -187,10 +195,10 @@ TEST(WindowForScreenReaders, TheLabelsAndFieldsReadTheirText)
     EXPECT_EQ(valueOf("score1Field"), QStringLiteral("150"));
     EXPECT_EQ(valueOf("player2Name"), QStringLiteral("ALICE"));
     rig.form.controls().setText(ctl::messageText, QStringLiteral("JOUEUR 1 a gagné"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("messageText")))->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widgetNamed(rig.form, "messageText"))->text(QAccessible::Name),
               QStringLiteral("JOUEUR 1 a gagné"));
     QAccessibleTextInterface* help =
-        QAccessible::queryAccessibleInterface(rig.form.control(QStringLiteral("helpTextView")))->textInterface();
+        QAccessible::queryAccessibleInterface(widgetNamed(rig.form, "helpTextView"))->textInterface();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->text(0, help->characterCount()).startsWith(QStringLiteral("QUILVANE PELDO est un jeu de lettres")));
 }

@@ -100,8 +100,9 @@ TEST(CaptionsFit, NoSiblingAboveACaptionCoversIt)
         // Rows come from the bottom of the stack to the top: the later siblings lie above.
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             QWidget& above = *rig.get(rows[j].name);
-            if (above.parentWidget() == w.parentWidget())
+            if (above.parentWidget() == w.parentWidget()) {
                 EXPECT_FALSE(caption.intersects(above.geometry())) << rows[i].name << " under " << rows[j].name;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
 #include "doubles/session_rig.h"
+#include "named_widget.h"
 #include "session/qt_settings_store.h"
 #include "shell/daily_host.h"
 #include "shell/mainwindow.h"
@@ -11,6 +12,7 @@
 #include "support/qstring_printer.h"
 #include "widgets/shadow_label.h"
 #include "widgets/tries_chart.h"
+#include "words/accent_table.h"
 #include "words/dictionary_format.h"
 
 #include <gtest/gtest.h>
@@ -35,22 +37,28 @@ void press(MainWindow& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 
 QString caption(MainWindow& form, const char* name)
 {
-    return static_cast<ShadowLabel*>(form.control(QString::fromLatin1(name)))->text();
+    return static_cast<ShadowLabel*>(widgetNamed(form, name))->text();
 }
 
 bool shown(MainWindow& form, const char* name)
 {
-    return !form.control(QString::fromLatin1(name))->isHidden();
+    return !widgetNamed(form, name)->isHidden();
 }
 
 struct DailyRig : GameFolders {
-    DailyRig()
+    // The game folder's six-letter words are AAAAAA and BBBBBB; every day's word is `word`, BBBBBB unless told.
+    // `accents`, when given, is the game folder's accent table.
+    explicit DailyRig(const QByteArray& word = "BBBBBB", const QByteArray& accents = {})
     {
-        // The game folder's six-letter words are AAAAAA and BBBBBB; every day's word is BBBBBB.
         QByteArray calendar;
-        for (int day = 0; day < 5; ++day)
-            calendar += QByteArray(6, char('B' + decalage)) + "\r\n";
+        for (int day = 0; day < 5; ++day) {
+            for (char c : word)
+                calendar += char(c + decalage);
+            calendar += "\r\n";
+        }
         writeGameFile(QStringLiteral("jour.frd"), calendar);
+        if (!accents.isEmpty())
+            writeGameFile(QString::fromLatin1(kAccentFile), accents);
         host = &attachSession(form, std::make_unique<QtSettingsStore>(data.filePath(QStringLiteral("QVLPELDO.ini"))));
         host->daily().setToday([] { return QDate(2026, 12, 3); });
         host->daily().setPanelDelay(0);
@@ -98,7 +106,7 @@ TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
     EXPECT_EQ(caption(form, "statsPlayed"), QStringLiteral("1"));
     EXPECT_EQ(caption(form, "statsPercent"), QStringLiteral("100"));
     EXPECT_EQ(caption(form, "statsStreak"), QStringLiteral("1"));
-    auto* chart = static_cast<TriesChart*>(form.control(QStringLiteral("statsChart")));
+    auto* chart = static_cast<TriesChart*>(widgetNamed(form, "statsChart"));
     EXPECT_EQ(chart->counts(), (std::vector<int>{0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(chart->highlighted(), 2);
     const QImage bars = chart->grab().toImage();
@@ -133,6 +141,23 @@ TEST(DailyPanel, TodaysWordEndsOnItsStatisticsAndIsNotOfferedAgain)
     EXPECT_TRUE(rig.platform.messages.isEmpty());
 }
 
+// With the accent table the game read at start-up for its solutions; a folder without one (as in the first
+// test) shows the word in plain capitals.
+TEST(DailyPanel, TodaysWordIsSpelledWithTheAccentsOfTheGameFolder)
+{
+    DailyRig rig("ELEVES", "ELEVES \xc3\x89L\xc3\x88VES\r\n");
+    MainWindow& form = rig.form;
+    press(form, Qt::Key_F3);
+    ASSERT_EQ(form.engine().daily().number, 3);
+    // Given up: the word counts as lost and its statistics come.
+    rig.platform.answers.push_back(true);
+    form.engine().startOrStopClicked();
+    QApplication::processEvents();
+    ASSERT_TRUE(shown(form, "statsPanel"));
+    EXPECT_TRUE(caption(form, "statsWord").startsWith(QString::fromUtf8("ÉLÈVES — ")))
+        << caption(form, "statsWord").toStdString();
+}
+
 TEST(DailyPanel, OtherGridsAreReachedFromTheResultsPanelAndByTheArrows)
 {
     DailyRig rig;
@@ -145,19 +170,19 @@ TEST(DailyPanel, OtherGridsAreReachedFromTheResultsPanelAndByTheArrows)
         rig.playToTheEnd(secret == "AAAAAA" ? "BAAAAA" : "ABBBBB");
     form.engine().startOrStopClicked();
 
-    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("scoresButton")))->click();
-    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("showStatistics")))->click();
+    qobject_cast<QAbstractButton*>(widgetNamed(form, "scoresButton"))->click();
+    qobject_cast<QAbstractButton*>(widgetNamed(form, "showStatistics"))->click();
     ASSERT_TRUE(shown(form, "statsPanel"));
     EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 6 lettres · JOUEUR 1"));
     EXPECT_EQ(caption(form, "statsPlayed"), QStringLiteral("1"));
     EXPECT_EQ(caption(form, "statsPercent"), QStringLiteral("0"));
-    EXPECT_FALSE(form.control(QStringLiteral("statsCopy"))->isEnabled());
-    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("statsPrevious")))->click();
+    EXPECT_FALSE(widgetNamed(form, "statsCopy")->isEnabled());
+    qobject_cast<QAbstractButton*>(widgetNamed(form, "statsPrevious"))->click();
     EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 5 lettres · JOUEUR 1"));
-    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("statsPrevious")))->click();
+    qobject_cast<QAbstractButton*>(widgetNamed(form, "statsPrevious"))->click();
     EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mot du jour"));
     EXPECT_EQ(caption(form, "statsPlayed"), QStringLiteral("0"));
-    qobject_cast<QAbstractButton*>(form.control(QStringLiteral("statsPrevious")))->click();
+    qobject_cast<QAbstractButton*>(widgetNamed(form, "statsPrevious"))->click();
     EXPECT_EQ(caption(form, "statsCategory"), QStringLiteral("Mots de 10 lettres · JOUEUR 1"));
     // A new game closes the panel.
     form.engine().startOrStopClicked();

@@ -2,6 +2,8 @@
 #include "shell/fake_controls.h"
 
 #include "layout/layout_tables.h"
+#include "session/option_settings.h"
+#include "shell/spin_options.h"
 #include "words/added_words.h"
 #include "words/result_order.h"
 #include "words/sorted_list.h"
@@ -39,9 +41,11 @@ FakeControls::FakeControls()
         m_checked[*c] = (row.flags & layout::kChecked) != 0;
         m_visible[*c] = (row.flags & layout::kHidden) == 0;
     }
-    for (const layout::SpinRow& spin : layout::spinFields()) {
-        m_spinText[*ctlNamed(spin.name)] = QString::number(spin.value);
-        m_spinMinimum[*ctlNamed(spin.name)] = spin.minimum;
+    // The spin fields start at their option's default; a text that is not a number reads as their minimum.
+    const GameOptions defaults;
+    for (const SpinOption& spin : kSpinOptions) {
+        m_spinText[spin.field] = QString::number(defaults.*spin.option);
+        m_spinMinimum[spin.field] = numberRange(spin.option)->minimum;
     }
     for (const layout::BarRow& bar : layout::bars()) {
         m_maximum[*ctlNamed(bar.name)] = bar.maximum;

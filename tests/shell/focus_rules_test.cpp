@@ -238,18 +238,18 @@ TEST(FocusRules, ArrowsChooseInARadioGroupInsideTheFullScreenView)
     ViewedFormRig rig;
     MainWindow& form = *rig.form;
     form.controls().setVisible(ctl::optionsPanel, true);
-    ASSERT_EQ(form.focusWidget(), form.control(QStringLiteral("onePlayer")));
+    ASSERT_EQ(form.focusWidget(), widgetNamed(form, "onePlayer"));
     type(form, Qt::Key_Down);
     EXPECT_TRUE(form.controls().isChecked(ctl::playersTakingTurns));
     type(form, Qt::Key_Down);
     EXPECT_TRUE(form.controls().isChecked(ctl::playersSharingGrid));
     type(form, Qt::Key_Down); // round to the first
     EXPECT_TRUE(form.controls().isChecked(ctl::onePlayer));
-    EXPECT_EQ(form.focusWidget(), form.control(QStringLiteral("onePlayer")));
+    EXPECT_EQ(form.focusWidget(), widgetNamed(form, "onePlayer"));
     // On the panel's Ok, the arrows go round the panel, never out of it.
-    form.control(QStringLiteral("optionsOkButton"))->setFocus();
+    widgetNamed(form, "optionsOkButton")->setFocus();
     type(form, Qt::Key_Down);
-    EXPECT_TRUE(form.control(QStringLiteral("optionsPanel"))->isAncestorOf(form.focusWidget()));
+    EXPECT_TRUE(widgetNamed(form, "optionsPanel")->isAncestorOf(form.focusWidget()));
 }
 
 } // namespace

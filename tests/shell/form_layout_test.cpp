@@ -9,6 +9,7 @@
 #include "shell/help_text.h"
 #include "widgets/picture_box.h"
 #include "widgets/shadow_label.h"
+#include "widgets/spin_field.h"
 #include "widgets/textured_panel.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,31 @@ TEST(FormLayout, FontsKeepThePixelHeightsWithMetricCompatibleFaces)
     for (const char* name : {"revealSpeedCaption", "name1Caption", "name2Caption", "resultsCaption", "pointsCaption", "wordsCaption", "minutesCaption", "secondsCaption"}) {
         QWidget* label = rig.get(name);
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->property("text").toString()), label->width()) << name;
+    }
+}
+
+// Each spin field holds its option: the option's range and default, with the layout's step for its arrows.
+TEST(FormLayout, SpinFieldsTakeTheirOptionsRangeAndDefault)
+{
+    struct Spin {
+        const char* name;
+        int minimum, maximum, value, step;
+    };
+    const Spin spins[] = {
+        {"pointsField", 100, 2000, 100, 50},
+        {"wordsField", 2, 30, 10, 1},
+        {"minutesField", 1, 30, 5, 1},
+        {"secondsField", 4, 60, 10, 1},
+    };
+    FormRig rig;
+    for (const Spin& spin : spins) {
+        auto* field = rig.get<SpinField>(spin.name);
+        ASSERT_NE(field, nullptr) << spin.name;
+        EXPECT_EQ(field->minimum(), spin.minimum) << spin.name;
+        EXPECT_EQ(field->maximum(), spin.maximum) << spin.name;
+        EXPECT_EQ(field->value(), spin.value) << spin.name;
+        field->stepBy(1);
+        EXPECT_EQ(field->value(), spin.value + spin.step) << spin.name;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
+#include "named_widget.h"
 #include "shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ struct FormRig {
     template <typename T = QWidget>
     T* get(const char* name) const
     {
-        return dynamic_cast<T*>(form.control(QString::fromLatin1(name)));
+        return widgetNamed<T>(form, name);
     }
 
     void click(const char* button) const { get<QAbstractButton>(button)->click(); }

@@ -2,6 +2,7 @@
 // The window inside the scaled full-screen view: placement, mouse mapping, closing and keys.
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
+#include "named_widget.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "support/event_loop.h"
@@ -49,7 +50,7 @@ struct ViewRig {
 
     QPointF centreOf(const char* name) const
     {
-        QWidget* w = form->control(QString::fromLatin1(name));
+        QWidget* w = widgetNamed(*form, name);
         return QRectF(w->mapTo(form, QPoint(0, 0)), QSizeF(w->size())).center();
     }
 
@@ -142,7 +143,7 @@ TEST(FullScreenView, TheBoardIsPaintedAtTheFactorOfTheViewsScale)
 
 AnimatedPicture* titleOf(const ViewRig& rig)
 {
-    return dynamic_cast<AnimatedPicture*>(rig.form->control(QStringLiteral("titleAnimation")));
+    return dynamic_cast<AnimatedPicture*>(widgetNamed(*rig.form, "titleAnimation"));
 }
 
 // What the view's window shows: the pixels it last painted, not a new rendering.
@@ -216,7 +217,7 @@ TEST(FullScreenView, WhileAGridWaitsForAKeyOnlyTheTitlesRectangleIsRepainted)
     e.wordTables[6].clear();
     e.wordTables[6].append("TARTES");
     e.wordCounts[6] = e.wordTables[6].stored();
-    qobject_cast<QAbstractButton*>(rig.form->control(QStringLiteral("startButton")))->click();
+    qobject_cast<QAbstractButton*>(widgetNamed(*rig.form, "startButton"))->click();
     ASSERT_TRUE(rig.form->engine().gameRunning());
     runEventsFor(500); // the new grid painted, and a frame of the title over it
 

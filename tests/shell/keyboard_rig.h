@@ -3,6 +3,7 @@
 
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
+#include "named_widget.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "support/plain_jpeg.h"

@@ -188,7 +188,7 @@ TEST(Keyboard, EscapeWithNoPanelOpenGoesOnToTheFocusedControl)
 // The controls that Tab (or Shift+Tab) visits from `start` until it comes back, at most 80.
 QStringList tabRound(MainWindow& form, const char* start, bool forward)
 {
-    form.control(QString::fromLatin1(start))->setFocus();
+    widgetNamed(form, start)->setFocus();
     QStringList round;
     for (int i = 0; i < 80; ++i) {
         round.append(form.focusWidget()->objectName());

@@ -30,7 +30,7 @@ TEST_P(BackgroundPause, HoldsTheClocksAndCoversTheBoardOnlyDuringAGame)
         rig.form.controls().setEnabled(ctl::wordClockTimer, true);
     }
     auto* gameClockTimer = rig.form.findChild<QTimer*>(QStringLiteral("gameClockTimer"));
-    auto* timer2 = rig.form.findChild<QTimer*>(QStringLiteral("wordClockTimer"));
+    auto* wordClock = rig.form.findChild<QTimer*>(QStringLiteral("wordClockTimer"));
     QWidget* cover = rig.form.findChild<QWidget*>(QStringLiteral("PauseCover"));
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->geometry(), rig.get("boardPicture")->geometry());
@@ -38,14 +38,14 @@ TEST_P(BackgroundPause, HoldsTheClocksAndCoversTheBoardOnlyDuringAGame)
     rig.form.applicationStateChanged(c.state);
     EXPECT_EQ(cover->isVisible(), c.paused);
     EXPECT_EQ(gameClockTimer->isActive(), c.gameRuns && !c.paused);
-    EXPECT_EQ(timer2->isActive(), c.gameRuns && !c.paused);
+    EXPECT_EQ(wordClock->isActive(), c.gameRuns && !c.paused);
     // The game still sees its clocks on.
     EXPECT_EQ(rig.form.controls().isEnabled(ctl::gameClockTimer), c.gameRuns);
 
     rig.form.applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(cover->isVisible());
     EXPECT_EQ(gameClockTimer->isActive(), c.gameRuns);
-    EXPECT_EQ(timer2->isActive(), c.gameRuns);
+    EXPECT_EQ(wordClock->isActive(), c.gameRuns);
     EXPECT_LE(gameClockTimer->interval(), 1000);
 }
 

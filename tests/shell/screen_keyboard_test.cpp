@@ -46,7 +46,7 @@ void playRow(MainWindow& form, const char* word)
 
 LetterKeyboard* keyboardOf(const MainWindow& form)
 {
-    return dynamic_cast<LetterKeyboard*>(form.control(QStringLiteral("letterKeys")));
+    return dynamic_cast<LetterKeyboard*>(widgetNamed(form, "letterKeys"));
 }
 
 // A key's centre in the layout.

@@ -2,6 +2,7 @@
 #include "doubles/fake_platform.h"
 #include "doubles/recording_sound_device.h"
 #include "doubles/session_rig.h"
+#include "named_widget.h"
 #include "shell/full_screen_view.h"
 #include "shell/mainwindow.h"
 #include "session/qt_settings_store.h"
@@ -22,7 +23,7 @@ namespace {
 
 void click(MainWindow& form, const char* name)
 {
-    qobject_cast<QAbstractButton*>(form.control(QString::fromLatin1(name)))->click();
+    qobject_cast<QAbstractButton*>(widgetNamed(form, name))->click();
 }
 
 Session& startSession(MainWindow& form, const QString& ini)

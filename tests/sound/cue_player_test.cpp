@@ -232,7 +232,7 @@ TEST(DevicePause, AClosedDeviceIsNeverPausedOrResumed)
     EXPECT_EQ(device.pauses + device.resumes, 0);
 }
 
-TEST(Joueson, ReadsTheSoundSwitchAtEveryCall)
+TEST(PlayCue, ReadsTheSoundSwitchAtEveryCall)
 {
     testing::EngineRig rig;
     rig.changeOptions([](GameOptions& o) { o.sound = true; });
