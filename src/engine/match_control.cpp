@@ -7,9 +7,14 @@
 #include "match/scoring.h"
 #include "sound/cues.h"
 
-
 namespace peldo {
 namespace {
+
+// A name field left empty keeps the default name: the turn line and the results always name a player.
+QString nameOrDefault(const QString& name, const QString& fallback)
+{
+    return name.trimmed().isEmpty() ? fallback : name;
+}
 
 } // namespace
 
@@ -66,8 +71,8 @@ void Engine::startOrStopClicked()
     setRunning(true);
 
     const GameOptions o = options();
-    m_names[0] = o.name1;
-    m_names[1] = o.twoPlayers() ? o.name2 : QString();
+    m_names[0] = nameOrDefault(o.name1, GameOptions().name1);
+    m_names[1] = o.twoPlayers() ? nameOrDefault(o.name2, GameOptions().name2) : QString();
     m_state.gameSecondsLeft = o.minutes * 60;
     // The message panel is left alone: it holds back grids until its "Ok".
     m_view->gameStarted(o, m_state.gameSecondsLeft);

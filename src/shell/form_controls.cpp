@@ -223,8 +223,10 @@ void FormControls::updateRevealTimer(Qt::ApplicationState state)
         reveal->stop();
 }
 
-void FormControls::holdClocks(bool hold)
+void FormControls::holdClocks(ClockHold why, bool held)
 {
+    m_holds = held ? m_holds | unsigned(why) : m_holds & ~unsigned(why);
+    const bool hold = m_holds != 0;
     if (hold == m_clocksHeld)
         return;
     m_clocksHeld = hold;

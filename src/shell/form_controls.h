@@ -56,8 +56,13 @@ public:
     // The reveal tick (revealTimer) runs when the game wants it and the application is active.
     void applicationStateChanged(Qt::ApplicationState state);
     // The two one-second clocks stop where they are, and go on with the rest of their second.
-    void holdClocks(bool hold);
-    bool clocksHeld() const { return m_clocksHeld; }
+    // Each reason holds them on its own: they go on once no reason holds them.
+    enum class ClockHold : unsigned {
+        Background = 1, // the game is paused while another application is active
+        Question = 2,   // a modal box is open: a question is not playing time
+    };
+    void holdClocks(ClockHold why, bool hold);
+    bool clocksHeld(ClockHold why) const { return (m_holds & unsigned(why)) != 0; }
 
     void refreshBoard() override;
     void boardChanged() override;
@@ -94,6 +99,7 @@ private:
     Hooks m_hooks;
     bool m_revealWanted = false; // revealTimer as the game sees it
     bool m_clocksHeld = false;
+    unsigned m_holds = 0; // the ClockHold reasons that hold the clocks now
     QHash<QTimer*, int> m_heldClocks; // clocks held, with the milliseconds left of their second
 };
 

@@ -40,7 +40,8 @@ public:
     ~MainWindow() override;
 
     Engine& engine() { return m_engine; }
-    Desktop& platform() { return *m_desktop; }
+    // The desktop's services as the game uses them: the clocks hold still while a box is open.
+    Desktop& platform() { return m_enginePlatform; }
     // The option controls, read and shown as one value.
     OptionsForm& optionsForm() { return *m_optionsForm; }
     // The panels' buttons.

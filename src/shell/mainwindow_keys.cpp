@@ -123,7 +123,7 @@ bool MainWindow::pressFocusedButton()
     if (focused != m_controls.widget(ctl::startButton))
         return false;
     // The game may end while the question is open: "Oui" then stops nothing, and starts nothing either.
-    if (m_desktop->confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?")) && m_engine.gameRunning())
+    if (m_enginePlatform.confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?")) && m_engine.gameRunning())
         clickButton(ctl::startButton);
     return true;
 }

@@ -33,9 +33,9 @@ void MainWindow::createPauseCover()
 void MainWindow::updateBackgroundPause(Qt::ApplicationState state)
 {
     const bool pause = state != Qt::ApplicationActive && m_engine.gameRunning();
-    if (pause == m_controls.clocksHeld())
+    if (pause == m_controls.clocksHeld(FormControls::ClockHold::Background))
         return;
-    m_controls.holdClocks(pause);
+    m_controls.holdClocks(FormControls::ClockHold::Background, pause);
     m_pauseCover->setVisible(pause);
 }
 

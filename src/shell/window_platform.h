@@ -16,8 +16,18 @@ public:
     int randomBelow(int n) override { return m_desktop.randomBelow(n); }
     QString shortDate() const override { return m_desktop.shortDate(); }
     void beep() override { m_desktop.beep(); }
-    bool confirm(const QString& text) override { return m_desktop.confirm(text); }
-    void message(const QString& text) override { m_desktop.message(text); }
+    // The game's clocks hold still while a box is open: a question is not playing time, and what the box
+    // interrupts goes on where it stopped.
+    bool confirm(const QString& text) override
+    {
+        const QuestionHold hold(m_controls);
+        return m_desktop.confirm(text);
+    }
+    void message(const QString& text) override
+    {
+        const QuestionHold hold(m_controls);
+        m_desktop.message(text);
+    }
     void closeWindow() override { m_desktop.closeWindow(); }
 
     void runClock(Clock clock, bool run) override { m_controls.setEnabled(timerOf(clock), run); }
@@ -34,6 +44,27 @@ public:
     }
 
 private:
+    // Boxes may open inside one another (a message over a question): the outermost releases the clocks.
+    class QuestionHold {
+    public:
+        explicit QuestionHold(FormControls& controls)
+            : m_controls(controls), m_outer(!controls.clocksHeld(FormControls::ClockHold::Question))
+        {
+            m_controls.holdClocks(FormControls::ClockHold::Question, true);
+        }
+        ~QuestionHold()
+        {
+            if (m_outer)
+                m_controls.holdClocks(FormControls::ClockHold::Question, false);
+        }
+        QuestionHold(const QuestionHold&) = delete;
+        QuestionHold& operator=(const QuestionHold&) = delete;
+
+    private:
+        FormControls& m_controls;
+        bool m_outer;
+    };
+
     Desktop& m_desktop;
     FormControls& m_controls;
 };

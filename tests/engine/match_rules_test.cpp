@@ -49,6 +49,21 @@ TEST(SettledOptionsTest, BackToPointsKeepsOnePlayer)
     EXPECT_EQ(settledOptions(o).players, Players::One);
 }
 
+// A name field left empty (or blank) plays under the default name, never as "À  de jouer".
+TEST(PlayerNamesTest, AnEmptyNameTakesTheDefaultOne)
+{
+    MatchRig rig;
+    rig.changeOptions([](GameOptions& o) {
+        o.name1 = QString();
+        o.name2 = QStringLiteral("  ");
+    });
+    rig.choosePlayers(Players::TakingTurns);
+    rig.start(QStringLiteral("BATEAU"), 1);
+    EXPECT_EQ(rig.engine.playerName(1), QStringLiteral("JOUEUR 1"));
+    EXPECT_EQ(rig.engine.playerName(2), QStringLiteral("JOUEUR 2"));
+    EXPECT_EQ(rig.view.turn, QStringLiteral("À JOUEUR 1 de jouer"));
+}
+
 TEST(PassTurnTest, MovesTheTurnLabelToTheOtherPlayersSide)
 {
     MatchRig rig;

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <vector>
+
 namespace peldo::testing {
 namespace {
 
@@ -67,6 +69,39 @@ TEST(BackgroundPause, AClockStoppedDuringThePauseStaysStopped)
     rig.form.applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(rig.form.controls().isEnabled(ctl::gameClockTimer));
     EXPECT_FALSE(rig.form.findChild<QTimer*>(QStringLiteral("gameClockTimer"))->isActive());
+}
+
+// A question is not playing time: the game's clocks hold while any box is open, boxes inside boxes too, and go
+// on after the last one closes; a box over a paused game leaves the pause to the window's return.
+TEST(QuestionHold, TheClocksHoldWhileABoxIsOpenAndGoOnAfterIt)
+{
+    FormRig rig;
+    rig.form.engine().setRunning(true);
+    rig.form.controls().setEnabled(ctl::gameClockTimer, true);
+    rig.form.controls().setEnabled(ctl::wordClockTimer, true);
+    auto* gameClock = rig.form.findChild<QTimer*>(QStringLiteral("gameClockTimer"));
+    auto* wordClock = rig.form.findChild<QTimer*>(QStringLiteral("wordClockTimer"));
+    ASSERT_TRUE(gameClock->isActive());
+
+    std::vector<bool> runningInBoxes;
+    rig.platform.whileConfirming = [&] {
+        runningInBoxes.push_back(gameClock->isActive() || wordClock->isActive());
+        rig.form.platform().message(QStringLiteral("Impossible d'enregistrer")); // a box over the question
+        runningInBoxes.push_back(gameClock->isActive() || wordClock->isActive());
+    };
+    rig.form.platform().confirm(QStringLiteral("Êtes-vous sûr de vouloir quitter le jeu ?"));
+    EXPECT_EQ(runningInBoxes, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(gameClock->isActive());
+    EXPECT_TRUE(wordClock->isActive());
+    EXPECT_TRUE(rig.form.controls().isEnabled(ctl::gameClockTimer)) << "held, the clock still counts as running";
+
+    // In the background, a box that closes leaves the clocks held until the window is active again.
+    rig.form.applicationStateChanged(Qt::ApplicationInactive);
+    rig.platform.whileConfirming = nullptr;
+    rig.form.platform().confirm(QStringLiteral("Voulez-vous arrêter la partie en cours ?"));
+    EXPECT_FALSE(gameClock->isActive());
+    rig.form.applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(gameClock->isActive());
 }
 
 } // namespace
