@@ -42,6 +42,11 @@ void Engine::setRunning(bool running)
 {
     m_running = running;
     m_view->runningChanged(running);
+    // With no game there is no turn: the line invites the player to start one.
+    if (!running && m_turnText != QLatin1String(kFirstTurnText)) {
+        m_turnText = QString::fromUtf8(kFirstTurnText);
+        m_view->turnChanged(0, m_turnText);
+    }
 }
 
 GamePhase Engine::phase() const

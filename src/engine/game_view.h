@@ -35,6 +35,7 @@ public:
         static_cast<void>(score2);
         static_cast<void>(timed);
     }
+    // Player 1 or 2 has the turn; 0: no game runs.
     virtual void turnChanged(int player, const QString& text)
     {
         static_cast<void>(player);

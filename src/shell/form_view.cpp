@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "match/result_texts.h"
+#include "layout/layout_tables.h"
 #include "shell/panel_table.h"
 
 #include <iterator>
@@ -75,7 +76,9 @@ void FormView::scoresChanged(int score1, int score2, bool timed)
 
 void FormView::turnChanged(int player, const QString& text)
 {
-    m_controls.setLeft(ctl::turnLabel, player == 1 ? kTurnLabelLeft1 : kTurnLabelLeft2);
+    // With no game the line goes back to where the window starts it.
+    static const int restingLeft = layout::findRow(controlName(ctl::turnLabel))->left;
+    m_controls.setLeft(ctl::turnLabel, player == 1 ? kTurnLabelLeft1 : player == 2 ? kTurnLabelLeft2 : restingLeft);
     m_controls.setText(ctl::turnLabel, text);
 }
 

@@ -51,12 +51,24 @@ void PanelButtons::deleteWordClicked() { deleteSelected(ctl::addedWordsList); }
 
 void PanelButtons::deleteResultClicked() { deleteSelected(ctl::resultsList); }
 
+// A deletion cannot be taken back: the player says yes first (Escape says no).
 void PanelButtons::deleteSelected(ListCtl box)
 {
     const int selected = m_controls.selectedIndex(box);
-    if (selected >= 0)
-        m_engine.removeListEntry(box == ctl::addedWordsList ? PlayerList::AddedWords : PlayerList::Results,
-                                 selected);
+    if (selected < 0)
+        return;
+    const PlayerList list = box == ctl::addedWordsList ? PlayerList::AddedWords : PlayerList::Results;
+    const QString entry = m_engine.list(list).value(selected);
+    const QString question = list == PlayerList::AddedWords
+                                 ? QStringLiteral("Supprimer le mot « %1 » du dictionnaire ?").arg(entry)
+                                 : QStringLiteral("Supprimer la ligne « %1 » ?").arg(entry);
+    // Another window's save may change the list while the question is open: the entry is looked for again.
+    if (!m_engine.platform().confirm(question))
+        return;
+    const int now = m_controls.selectedIndex(box);
+    m_engine.removeListEntry(list, now >= 0 && m_engine.list(list).value(now) == entry
+                                       ? now
+                                       : int(m_engine.list(list).indexOf(entry)));
 }
 
 } // namespace peldo

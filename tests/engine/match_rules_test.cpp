@@ -64,6 +64,19 @@ TEST(PlayerNamesTest, AnEmptyNameTakesTheDefaultOne)
     EXPECT_EQ(rig.view.turn, QStringLiteral("À JOUEUR 1 de jouer"));
 }
 
+// Once the game is over nobody has the turn: the line invites the player to start again, whichever way it ended.
+TEST(PlayerNamesTest, TheTurnLineInvitesToStartAgainOnceTheGameIsOver)
+{
+    MatchRig rig;
+    EXPECT_EQ(rig.engine.turnText(), QStringLiteral("Cliquez sur commencer"));
+    rig.start(QStringLiteral("BATEAU"));
+    ASSERT_EQ(rig.view.turn, QStringLiteral("À JOUEUR 1 de jouer"));
+    rig.engine.startOrStopClicked();
+    EXPECT_EQ(rig.view.turnPlayer, 0);
+    EXPECT_EQ(rig.view.turn, QStringLiteral("Cliquez sur commencer"));
+    EXPECT_EQ(rig.engine.turnText(), rig.view.turn);
+}
+
 TEST(PassTurnTest, MovesTheTurnLabelToTheOtherPlayersSide)
 {
     MatchRig rig;

@@ -55,7 +55,7 @@ struct WholeGame {
     const char* score1;   // as the score fields were last told
     const char* score2;
     int gridNumber;       // the grid label, which counts on past the last grid of a game
-    int player;        // whose turn the turn line tells at the end
+    int player;        // whose turn it was last (the turn line tells it while the game runs)
     QByteArray secret; // of the grid in play at the end; empty: none
 };
 
@@ -243,8 +243,14 @@ TEST_P(WholeGameTest, PlaysFromStartToItsEnd)
     EXPECT_EQ(rig.view.gridNumber, g.gridNumber);
     EXPECT_EQ(rig.state().gridNumber, g.gridNumber);
     EXPECT_EQ(rig.state().player, g.player);
-    EXPECT_EQ(rig.view.turnPlayer, g.player);
-    EXPECT_EQ(rig.view.turn, QStringLiteral("À ") + rig.engine.playerName(g.player) + QStringLiteral(" de jouer"));
+    if (rig.engine.gameRunning()) {
+        EXPECT_EQ(rig.view.turnPlayer, g.player);
+        EXPECT_EQ(rig.view.turn, QStringLiteral("À ") + rig.engine.playerName(g.player) + QStringLiteral(" de jouer"));
+    } else {
+        // Nobody's turn once the game is over: the line invites the player to start again.
+        EXPECT_EQ(rig.view.turnPlayer, 0);
+        EXPECT_EQ(rig.view.turn, QStringLiteral("Cliquez sur commencer"));
+    }
 
     // Where the game stands.
     if (gridInPlay) {

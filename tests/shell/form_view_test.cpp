@@ -78,6 +78,8 @@ TEST(FormView, ALostSuperPartieGivesBackTheOptionsAndTheWordOfTheDay)
 
     rig.click("messageOkButton");
     EXPECT_FALSE(rig.c().isVisible(ctl::messagePanel));
+    EXPECT_EQ(rig.c().text(ctl::turnLabel), QStringLiteral("Cliquez sur commencer")) << "nobody's turn any more";
+    EXPECT_EQ(rig.get("turnLabel")->x(), 37);
     EXPECT_EQ(rig.c().text(ctl::startButton), QStringLiteral("Commencer"));
     EXPECT_TRUE(rig.c().isEnabled(ctl::optionsButton));
     EXPECT_TRUE(rig.c().isEnabled(ctl::dailyButton));
@@ -140,8 +142,8 @@ TEST(OptionsForm, EveryChangeReachesTheGame)
     EXPECT_EQ(o.name2, QStringLiteral("ANNE"));
 }
 
-// A result shows at its place in the results list; "Sup. ligne" removes the selected one from the list and from
-// the game's data, which the player's file follows.
+// A result shows at its place in the results list; "Sup. ligne" asks, then removes the selected one from the
+// list and from the game's data, which the player's file follows. "Non" keeps it.
 TEST(FormView, TheResultsListFollowsTheGamesList)
 {
     FormRig rig;
@@ -154,6 +156,12 @@ TEST(FormView, TheResultsListFollowsTheGamesList)
 
     list->selectRow(1);
     const QString kept = list->entries().at(0);
+    const QString deleted = list->entries().at(1);
+    rig.click("deleteResultButton"); // "Non"
+    EXPECT_EQ(rig.platform.questions.value(0), QStringLiteral("Supprimer la ligne « %1 » ?").arg(deleted));
+    EXPECT_EQ(list->count(), 2);
+
+    rig.platform.answers.push_back(true);
     rig.click("deleteResultButton");
     EXPECT_EQ(list->entries(), QStringList{kept});
     EXPECT_EQ(engine.list(PlayerList::Results), QStringList{kept});
