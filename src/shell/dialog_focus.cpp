@@ -29,6 +29,19 @@ DialogFocus::DialogFocus(QWidget& window, const std::vector<QWidget*>& panels) :
     }
 }
 
+void DialogFocus::setPlaces(QWidget* panel, std::function<QWidget*()> entry, QWidget* home)
+{
+    m_places.push_back({panel, std::move(entry), home});
+}
+
+const DialogFocus::Places* DialogFocus::placesOf(const QWidget* panel) const
+{
+    for (const Places& places : m_places)
+        if (places.panel == panel)
+            return &places;
+    return nullptr;
+}
+
 QWidget* DialogFocus::top() const
 {
     return m_open.empty() ? nullptr : m_open.back().panel;
@@ -57,11 +70,17 @@ void DialogFocus::opened(QWidget* panel)
     if (std::any_of(m_open.begin(), m_open.end(), [panel](const Open& o) { return o.panel == panel; }))
         return;
     QWidget* focus = m_window.focusWidget();
+    const Places* places = placesOf(panel);
+    if (places && places->home && m_open.empty())
+        focus = places->home;
     m_open.push_back({panel, focus && !panel->isAncestorOf(focus) ? focus : nullptr});
     if (m_onOpen)
         m_onOpen(panel);
-    if (QWidget* first = nextTabStop(*panel, nullptr, true))
-        first->setFocus(Qt::OtherFocusReason);
+    QWidget* entry = places && places->entry ? places->entry() : nullptr;
+    if (!entry || !entry->isEnabled() || !panel->isAncestorOf(entry) || !entry->isVisibleTo(panel))
+        entry = nextTabStop(*panel, nullptr, true);
+    if (entry)
+        entry->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogFocus::closed(QWidget* panel)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QKeyEvent;
@@ -24,6 +25,11 @@ std::vector<int> virtualKeys(int qtKey, const QString& text = {});
 // Shows every key press aimed at a window to `handler` before the control with the focus gets it; the
 // handler returns true when it used the key up, and the control never sees it.
 // Watches the application, so it also sees keys that reach the window through a graphics view.
+//
+// A keystroke also ends where it began. The key that answers a box (Return on "Oui") is still down when the
+// box closes: its release and its repeats would go to the window, and press the button the game has just
+// put the focus on. The key that opened a box, held down, would answer it by repeating. Either way its
+// repeats and its release are dropped until it is let go.
 class KeyPreview : public QObject {
 public:
     KeyPreview(QWidget& window, std::function<bool(QKeyEvent&)> handler);
@@ -32,8 +38,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where a key went down: the window, or the modal box open then.
+    struct Keystroke {
+        bool inBox = false;
+        QPointer<QWidget> box;
+        quint64 droppedReleaseAt = 0; // when its release was dropped, if it was
+    };
+
+    bool strayed(const QKeyEvent& event);
+
     QPointer<QWidget> m_window;
     std::function<bool(QKeyEvent&)> m_handler;
+    std::map<int, Keystroke> m_down;
 };
 
 } // namespace peldo

@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 #include "shell/news_point.h"
 #include "shell/panel_table.h"
+#include "shell/statistics_panel.h"
 #include "widgets/picture_box.h"
 
 #include <QAccessible>
@@ -60,6 +61,10 @@ void MainWindow::createSpeech()
             panels.push_back(m_controls.widget(row.panel));
     m_dialogs = new DialogFocus(*this, panels);
     m_dialogs->setOpenHandler([this](QWidget* panel) { panelOpening(panel); });
+    // The statistics open on what a player does next, and the keyboard goes on from the button that starts a
+    // game once they close.
+    m_dialogs->setPlaces(m_controls.widget(ctl::statsPanel), [this] { return statisticsEntry(m_controls); },
+                         m_controls.widget(ctl::startButton));
     m_dialogs->setReturnHandler([this](QWidget* where) { return returnFocusFromPanels(where); });
     new ActivationWatch(this, [this](QObject* window) {
         if (window == hostWindow(this))

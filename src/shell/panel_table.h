@@ -23,10 +23,11 @@ struct PanelRow {
     bool keepsKeyboard; // Tab stays inside it while it is open, and the focus comes back where it was
 };
 
-// From the top of the stack down: Escape closes the first one open. The message panel leaves the entry row in
-// sight, and a game started over it is played as usual.
+// From the top of the stack down. Escape closes the panel opened last, or, when none keeps the keyboard (the
+// message panel as the layout shows it, before the game's start-up), the first one open here. The message panel
+// leaves the entry row in sight, and a game started over it is played as usual.
 inline constexpr PanelRow kPanels[] = {
-    {ctl::statsPanel, ctl::statsOk, true, PanelRole::Own, false},
+    {ctl::statsPanel, ctl::statsOk, true, PanelRole::Own, true},
     {ctl::messagePanel, ctl::messageOkButton, false, PanelRole::Alert, true},
     {ctl::dictionaryPanel, ctl::dictionaryOkButton, true, PanelRole::Dialog, true},
     {ctl::resultsPanel, ctl::resultsOkButton, true, PanelRole::Dialog, true},

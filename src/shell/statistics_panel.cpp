@@ -4,7 +4,6 @@
 #include "shell/form_controls.h"
 #include "widgets/tries_chart.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -15,6 +14,12 @@ namespace {
 constexpr int kConfirmationMs = 3000;
 
 } // namespace
+
+QWidget* statisticsEntry(FormControls& controls)
+{
+    QWidget* copy = controls.widget(ctl::statsCopy);
+    return copy->isEnabled() ? copy : controls.widget(ctl::statsOk);
+}
 
 StatisticsPanel::StatisticsPanel(FormControls& controls, QObject* parent) : QObject(parent), m_controls(controls)
 {
@@ -50,22 +55,17 @@ void StatisticsPanel::show(const StatisticsView& view)
     chart.setAccessibleDescription(reading.section(QStringLiteral(". "), -1));
     for (QWidget* button : {copy, ok})
         button->setAccessibleDescription(reading);
-    const bool wasShown = !panel->isHidden();
     panel->show();
-    // The focus goes to what a player does next; a screen reader then reads the panel with it.
-    if (!wasShown || !panel->isAncestorOf(QApplication::focusWidget()))
-        (copy->isEnabled() ? copy : ok)->setFocus();
+    // Shown again with other statistics: the focus stays on "<" or ">", unless the button it was on is greyed
+    // now (Qt then sends it out of the panel).
+    if (!panel->isAncestorOf(panel->window()->focusWidget()))
+        statisticsEntry(c)->setFocus(Qt::OtherFocusReason);
 }
 
 void StatisticsPanel::hide()
 {
     m_confirmation.stop();
-    QWidget* panel = m_controls.widget(ctl::statsPanel);
-    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
-    panel->hide();
-    // The keyboard goes on from the button that starts a game, not from wherever Qt would send it.
-    if (hadFocus)
-        m_controls.widget(ctl::startButton)->setFocus();
+    m_controls.widget(ctl::statsPanel)->hide();
 }
 
 bool StatisticsPanel::isShown() const

@@ -6,9 +6,15 @@
 #include <QObject>
 #include <QTimer>
 
+class QWidget;
+
 namespace peldo {
 
 class FormControls;
+
+// The control the statistics panel opens on: "Copier le résultat" when there is a result to copy, else "Ok"; a
+// screen reader reads the panel with it.
+QWidget* statisticsEntry(FormControls& controls);
 
 // The statistics panel of the window (its controls come from the layout): shows a view, copies its result to
 // the clipboard, and reads as text to a screen reader.
@@ -16,6 +22,8 @@ class StatisticsPanel : public QObject {
 public:
     explicit StatisticsPanel(FormControls& controls, QObject* parent = nullptr);
 
+    // The window keeps the keyboard inside the panel while it shows (it opens on statisticsEntry), and gives
+    // the focus back when it closes.
     void show(const StatisticsView& view);
     void hide();
     bool isShown() const;

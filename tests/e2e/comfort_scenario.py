@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A short session at the keyboard on a real X window: F2 starts a game, a word typed with an accented key
 reaches the board, Return during the game leaves the results panel closed, Escape closes the options panel,
-and an option chosen there is saved at the close and still chosen after a restart.
+and an option chosen there is saved at the close and still chosen after a restart. The statistics opened over
+the results keep the keyboard: Tab goes round their own buttons, and Escape closes them first.
 
 Usage: comfort_scenario.py GAME_EXECUTABLE"""
 import sys
@@ -12,6 +13,9 @@ from harness import WHITE, Failure, VirtualScreen, crop, holds_for
 OPTIONS_EDGE = (250, 64)       # the options panel's top-left corner
 RESULTS_EDGE = (200, 284)      # the results panel's
 SEVEN_LETTERS = (460, 152)     # "Mots de 7 lettres" in the options panel
+SCORES_BUTTON = (425, 640)     # "Voir Scores"
+STATISTICS_BUTTON = (693, 541) # "Statistiques" in the results panel
+STATS_TOP = (300, 100, 420, 150)  # the statistics panel's upper part, above the results panel: title, category
 BOARD = (8, 6, 1000, 750)
 
 
@@ -78,12 +82,38 @@ def restart(screen, game_path):
         raise Failure(f"the word length was not remembered: {screen.settings()}")
 
 
+def statistics_over_results(screen, game_path):
+    game = screen.start_drawn(game_path)
+    game.click(*game.on_screen(*SCORES_BUTTON))
+    game.wait_until("the results panel", lambda: game.pixel(*game.on_screen(*RESULTS_EDGE)) == WHITE)
+
+    def stats_top():
+        return crop(game.frame(), *game.on_screen(*STATS_TOP[:2]), *STATS_TOP[2:])
+
+    without = stats_top()
+    game.click(*game.on_screen(*STATISTICS_BUTTON))
+    game.wait_until("the statistics over the results", lambda: stats_top() != without)
+    # Nothing to copy yet: the panel opens on its Ok; Tab goes round Ok, "<" and ">", so the fourth Tab is on "<",
+    # and Space there shows the previous category.
+    shown = stats_top()
+    game.key("Tab", "Tab", "Tab", "Tab", "space")
+    game.wait_until("another category shown by the panel's own button", lambda: stats_top() not in (shown, without))
+    game.key("Escape")
+    game.wait_until("the statistics closed by Escape", lambda: stats_top() == without)
+    if not holds_for(lambda: game.pixel(*game.on_screen(*RESULTS_EDGE)) == WHITE, 1.0):
+        raise Failure("Escape closed the results panel under the statistics")
+    game.key("Escape")
+    game.wait_until("the results closed by the next Escape", lambda: game.pixel(*game.on_screen(*RESULTS_EDGE)) != WHITE)
+    game.stop()
+
+
 def main():
     with VirtualScreen() as screen:
         try:
             play_a_word(screen, sys.argv[1])
             choose_seven_letters(screen, sys.argv[1])
             restart(screen, sys.argv[1])
+            statistics_over_results(screen, sys.argv[1])
         except Failure as failure:
             sys.exit(f"FAIL: {failure}")
     print("ok")

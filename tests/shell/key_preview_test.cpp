@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <string>
 
 namespace peldo {
 namespace {
@@ -122,6 +128,120 @@ TEST(KeyPreview, KeysPropagatingToParentsAreNotSeenTwice)
     rig.press(Qt::Key_F1, QString());
     EXPECT_EQ(rig.seen.size(), 1u);
 }
+
+// The key events that reach a control past the window's filter, as "press"/"repeat"/"release".
+struct KeysReaching : QObject {
+    explicit KeysReaching(QWidget& control) { control.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            seen.push_back(event->type() == QEvent::KeyRelease ? "release" : key->isAutoRepeat() ? "repeat" : "press");
+        }
+        return false;
+    }
+
+    std::vector<std::string> seen;
+};
+
+// A Return key event where the keyboard's keys go: the open box, else the window's focused control.
+void sendReturn(PreviewRig& rig, QEvent::Type type, bool repeat = false, quint64 at = 0)
+{
+    QWidget* box = QApplication::activeModalWidget();
+    QWidget* target = box ? box : rig.window.focusWidget();
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    event.setTimestamp(at);
+    QApplication::sendEvent(target, &event);
+}
+
+// Return held down a while: each repeat a release and a press, marked as repeats, or unmarked at one moment
+// (as X sends them when the desktop does not see in time that they are one).
+void holdReturn(PreviewRig& rig, bool marked = true)
+{
+    for (quint64 at = 100; at <= 200; at += 100) {
+        sendReturn(rig, QEvent::KeyRelease, marked, at);
+        sendReturn(rig, QEvent::KeyPress, marked, at);
+    }
+}
+
+// A modal box over the window whose default button answers it; `inside` runs while it is open. Gives
+// whether the box is still open once `inside` is done (it is closed then in any case).
+bool openBox(PreviewRig& rig, const std::function<void(QDialog&)>& inside)
+{
+    QDialog box(&rig.window);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    bool open = false;
+    QTimer::singleShot(0, [&] {
+        inside(box);
+        open = box.isVisible();
+        box.reject();
+    });
+    box.exec();
+    return open;
+}
+
+void answerWithReturn(PreviewRig& rig, QDialog&) { sendReturn(rig, QEvent::KeyPress); }
+
+class AnsweringKey : public ::testing::TestWithParam<bool> {};
+
+// Return answered a box and is still down: its repeats and its release go to the window, where they are
+// nobody's; once let go, Return is the window's again.
+TEST_P(AnsweringKey, IsDroppedUntilLetGo)
+{
+    PreviewRig rig;
+    KeysReaching field(*rig.edit);
+    EXPECT_FALSE(openBox(rig, [&rig](QDialog& box) { answerWithReturn(rig, box); }));
+    holdReturn(rig, GetParam());
+    sendReturn(rig, QEvent::KeyRelease, false, 300);
+    EXPECT_TRUE(rig.seen.empty());
+    EXPECT_TRUE(field.seen.empty());
+    sendReturn(rig, QEvent::KeyPress, false, 400);
+    holdReturn(rig);
+    sendReturn(rig, QEvent::KeyRelease);
+    EXPECT_EQ(rig.seen, (std::vector<int>{Qt::Key_Return, Qt::Key_Return, Qt::Key_Return}));
+    EXPECT_EQ(field.seen, (std::vector<std::string>{"press", "release", "repeat", "release", "repeat", "release"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, AnsweringKey, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "markedAsRepeats" : "unmarkedAtOneMoment");
+});
+
+struct HeldCase {
+    const char* name;
+    std::function<void(PreviewRig&)> before; // leaves Return down as the box opens
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyHeldOverABox : public ::testing::TestWithParam<HeldCase> {};
+
+// A box is answered by a key pressed while it is open, never by the repeats of one already down.
+TEST_P(KeyHeldOverABox, DoesNotAnswerItByRepeating)
+{
+    PreviewRig rig;
+    GetParam().before(rig);
+    bool openAfterRepeats = false;
+    EXPECT_FALSE(openBox(rig, [&](QDialog& box) {
+        holdReturn(rig);
+        sendReturn(rig, QEvent::KeyRelease);
+        openAfterRepeats = box.isVisible();
+        sendReturn(rig, QEvent::KeyPress);
+    }));
+    EXPECT_TRUE(openAfterRepeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyHeldOverABox,
+    ::testing::Values(HeldCase{"pressedInTheWindow", [](PreviewRig& rig) { sendReturn(rig, QEvent::KeyPress); }},
+                      // The next box may even open where the last one was.
+                      HeldCase{"answeredTheBoxBefore",
+                               [](PreviewRig& rig) {
+                                   openBox(rig, [&rig](QDialog& box) { answerWithReturn(rig, box); });
+                               }}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace peldo

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qt_platform.h"
 
+#include "keyboard_rig.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,6 +118,102 @@ TEST(QtPlatform, CloseWindowClosesTheWindowHoldingTheForm)
     platform.closeWindow();
     EXPECT_FALSE(window.isVisible());
 }
+
+struct AnswerKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    bool answersOnPress; // Return and Enter answer as they go down, Space as it comes up
+};
+
+void PrintTo(const AnswerKey& k, std::ostream* out) { *out << k.name; }
+
+// A key event where the keyboard's keys go: the open box's focused button, else the window's focused control.
+void send(MainWindow& form, QEvent::Type type, const AnswerKey& k, bool repeat = false)
+{
+    QWidget* box = QApplication::activeModalWidget();
+    QWidget* target = box ? box->focusWidget() : form.focusWidget();
+    QKeyEvent event(type, k.key, k.modifiers, QString::fromLatin1(k.text), repeat);
+    QApplication::sendEvent(target ? target : box ? box : &form, &event);
+}
+
+// The key held down a while: the repeats the desktop sends, each a release and a press; over a box, until it
+// closes.
+void repeat(MainWindow& form, const AnswerKey& k, const QWidget* box = nullptr)
+{
+    for (int i = 0; i < 2 && (!box || box->isVisible()); ++i) {
+        send(form, QEvent::KeyRelease, k, true);
+        send(form, QEvent::KeyPress, k, true);
+    }
+}
+
+class QuestionKey : public ::testing::TestWithParam<AnswerKey> {};
+
+// "Stopper" chosen with the key, held a while, then "Oui" with the same key, held again: the game stops and
+// "Voir Scores", which has the focus then, is not pressed by what is left of the keystroke.
+TEST_P(QuestionKey, AnswersTheBoxAndNothingElse)
+{
+    const AnswerKey& k = GetParam();
+    testing::RecordingSoundDevice sound;
+    MainWindow form(sound); // with the real desktop's boxes
+    form.setScreenReaderCheck([] { return false; });
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    testing::holdOnlyWord(form.engine(), "NAVIRE");
+    form.engine().setMessageShowing(false);
+    testing::pressKey(form.focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(form.engine().gameRunning());
+    QWidget* start = form.findChild<QWidget*>(QStringLiteral("startButton"));
+    for (int i = 0; i < 30 && form.focusWidget() != start; ++i)
+        testing::pressKey(form.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(form.focusWidget(), start);
+
+    QString question;
+    bool openAfterRepeats = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no question";
+            return;
+        }
+        question = box->text();
+        repeat(form, k, box); // the key that asked, still down
+        openAfterRepeats = box->isVisible();
+        if (!openAfterRepeats)
+            return;
+        send(form, QEvent::KeyRelease, k);
+        send(form, QEvent::KeyPress, k); // on "Oui", the default button
+        if (!k.answersOnPress)
+            send(form, QEvent::KeyRelease, k);
+        if (box->isVisible())
+            box->reject(); // never left open: the test would hang
+    });
+    send(form, QEvent::KeyPress, k);
+    EXPECT_EQ(question, QStringLiteral("Voulez-vous arrêter la partie en cours ?"));
+    EXPECT_TRUE(openAfterRepeats) << "answered by the key that asked";
+    EXPECT_FALSE(form.engine().gameRunning());
+    EXPECT_EQ(form.focusWidget(), form.findChild<QWidget*>(QStringLiteral("scoresButton")));
+    if (k.answersOnPress) {
+        repeat(form, k);
+        send(form, QEvent::KeyRelease, k);
+    }
+    QApplication::processEvents();
+    QWidget* results = form.findChild<QWidget*>(QStringLiteral("resultsPanel"));
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_FALSE(form.engine().gameRunning());
+    // The next keystroke is the player's own.
+    send(form, QEvent::KeyPress, k);
+    send(form, QEvent::KeyRelease, k);
+    EXPECT_TRUE(results->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuestionKey,
+                         ::testing::Values(AnswerKey{"returnKey", Qt::Key_Return, Qt::NoModifier, "\r", true},
+                                           AnswerKey{"keypadEnter", Qt::Key_Enter, Qt::KeypadModifier, "\r", true},
+                                           AnswerKey{"space", Qt::Key_Space, Qt::NoModifier, " ", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace peldo
