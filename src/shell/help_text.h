@@ -8,7 +8,7 @@ namespace peldo {
 // The rules of the game, then the keyboard's shortcuts, the word of the day, and the other options and what the
 // window does by itself.
 inline constexpr int kRulesLineCount = 35;
-inline constexpr int kHelpLineCount = kRulesLineCount + 13 + 6 + 12;
+inline constexpr int kHelpLineCount = kRulesLineCount + 14 + 6 + 12;
 
 // The help page, one entry per line, tabs included; shown without word wrap, so long lines run off the right.
 const QStringList& helpTextLines();

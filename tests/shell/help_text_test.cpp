@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace peldo::testing {
 namespace {
@@ -109,6 +111,21 @@ TEST(HelpPage, NamesEveryShortcutAndEveryOption)
     for (const char* panel : {"optionsPanel", "dictionaryPanel"})
         for (const QCheckBox* box : rig.get(panel)->findChildren<QCheckBox*>())
             EXPECT_TRUE(text.contains(box->text().trimmed())) << box->text().toStdString();
+}
+
+// The page does not wrap and has no horizontal scroll bar: a line wider than the page would be cut off.
+TEST(HelpPage, EveryLineFitsTheWidthOfThePage)
+{
+    FormRig rig;
+    auto* view = rig.get<QPlainTextEdit>("helpTextView");
+    rig.form.panels().helpClicked();
+    QApplication::processEvents();
+    const qreal room = view->viewport()->width() - 2 * view->document()->documentMargin();
+    QStringList cut;
+    for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next())
+        if (block.layout() && block.layout()->lineCount() > 0 && block.layout()->lineAt(0).naturalTextWidth() > room)
+            cut.append(block.text().simplified());
+    EXPECT_EQ(cut, QStringList());
 }
 
 } // namespace
