@@ -57,8 +57,7 @@ void MainWindow::createSpeech()
 
     std::vector<QWidget*> panels;
     for (const PanelRow& row : kPanels)
-        if (row.keepsKeyboard)
-            panels.push_back(m_controls.widget(row.panel));
+        panels.push_back(m_controls.widget(row.panel));
     m_dialogs = new DialogFocus(*this, panels);
     m_dialogs->setOpenHandler([this](QWidget* panel) { panelOpening(panel); });
     // The statistics open on what a player does next, and the keyboard goes on from the button that starts a

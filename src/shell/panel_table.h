@@ -4,8 +4,6 @@
 
 #include "shell/controls.h"
 
-#include <iterator>
-
 namespace peldo {
 
 // How a screen reader presents a panel.
@@ -20,21 +18,19 @@ struct PanelRow {
     ButtonCtl okButton; // the button that closes it, which Escape presses
     bool coversGrid;    // what is typed while it is open is not for the grid
     PanelRole role;
-    bool keepsKeyboard; // Tab stays inside it while it is open, and the focus comes back where it was
 };
 
-// From the top of the stack down. Escape closes the panel opened last, or, when none keeps the keyboard (the
-// message panel as the layout shows it, before the game's start-up), the first one open here. The message panel
-// leaves the entry row in sight, and a game started over it is played as usual.
+// From the top of the stack down. Every panel keeps the keyboard while it is open (Tab stays inside it, and the
+// focus comes back where it was when it closes). Escape closes the panel opened last, or, when none opened while
+// the window watched (the message panel as the layout shows it, before the game's start-up), the first one open
+// here. The message panel leaves the entry row in sight, and a game started over it is played as usual.
 inline constexpr PanelRow kPanels[] = {
-    {ctl::statsPanel, ctl::statsOk, true, PanelRole::Own, true},
-    {ctl::messagePanel, ctl::messageOkButton, false, PanelRole::Alert, true},
-    {ctl::dictionaryPanel, ctl::dictionaryOkButton, true, PanelRole::Dialog, true},
-    {ctl::resultsPanel, ctl::resultsOkButton, true, PanelRole::Dialog, true},
-    {ctl::helpPanel, ctl::helpOkButton, true, PanelRole::Dialog, true},
-    {ctl::optionsPanel, ctl::optionsOkButton, true, PanelRole::Dialog, true},
+    {ctl::statsPanel, ctl::statsOk, true, PanelRole::Own},
+    {ctl::messagePanel, ctl::messageOkButton, false, PanelRole::Alert},
+    {ctl::dictionaryPanel, ctl::dictionaryOkButton, true, PanelRole::Dialog},
+    {ctl::resultsPanel, ctl::resultsOkButton, true, PanelRole::Dialog},
+    {ctl::helpPanel, ctl::helpOkButton, true, PanelRole::Dialog},
+    {ctl::optionsPanel, ctl::optionsOkButton, true, PanelRole::Dialog},
 };
-
-inline constexpr int kPanelCount = int(std::size(kPanels));
 
 } // namespace peldo
